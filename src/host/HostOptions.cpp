@@ -1,0 +1,58 @@
+#include "host/HostOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace pcp::host {
+
+QString defaultDatabasePath() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return QDir(base).filePath(QStringLiteral("pcp-programacao/demo-plant.db"));
+}
+
+std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Host program of the production scheduling module."));
+  parser.addHelpOption();
+  const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Plant database file (created and seeded when missing)."),
+                                    QStringLiteral("file"), defaultDatabasePath());
+  const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of libpcp_programacao.so."), QStringLiteral("file"));
+  const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user; without it a login dialog asks."), QStringLiteral("name"));
+  const QCommandLineOption passwordFile(QStringLiteral("password-file"), QStringLiteral("File whose first line is the password."),
+                                        QStringLiteral("file"));
+  const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                                    QStringLiteral("n"), QStringLiteral("1"));
+  const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company (plant) code."), QStringLiteral("n"),
+                                   QStringLiteral("1"));
+  const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the screen modeless."));
+  const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Render the opening screen to a PNG and exit."),
+                                      QStringLiteral("file"));
+  parser.addOptions({database, module, user, passwordFile, language, company, modeless, screenshot});
+
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    return std::nullopt;
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::printf("%s", qPrintable(parser.helpText()));
+    return std::nullopt;
+  }
+
+  HostOptions options;
+  options.databasePath = parser.value(database);
+  options.modulePath = parser.isSet(module)
+                           ? parser.value(module)
+                           : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libpcp_programacao.so"));
+  options.user = parser.value(user);
+  options.passwordFile = parser.value(passwordFile);
+  options.language = parser.value(language).toInt();
+  options.company = parser.value(company).toInt();
+  options.modeless = parser.isSet(modeless);
+  options.screenshotPath = parser.value(screenshot);
+  return options;
+}
+
+}  // namespace pcp::host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace pcp::host {
+
+struct HostOptions {
+  QString databasePath;      // the plant database file; created and seeded when missing
+  QString modulePath;        // libpcp_programacao.so
+  QString user;              // empty: ask with the login dialog
+  QString passwordFile;      // file whose first line is the password
+  int language = 1;          // 1 Portuguese, 2 Spanish, 3 English
+  int company = 1;
+  bool modeless = false;
+  QString screenshotPath;    // render the opening screen to this PNG and exit
+};
+
+// Parses the command line; prints help or an error and returns nothing when
+// the program should stop.
+std::optional<HostOptions> parseHostOptions(const QStringList& arguments);
+
+// ~/.local/share/pcp-programacao/demo-plant.db (the platform's data folder).
+QString defaultDatabasePath();
+
+}  // namespace pcp::host

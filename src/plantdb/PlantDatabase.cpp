@@ -1,0 +1,31 @@
+#include "plantdb/PlantDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <stdexcept>
+
+namespace pcp::plantdb {
+
+namespace {
+void execOrThrow(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery query(db);
+  if (!query.exec(sql)) {
+    throw std::runtime_error(query.lastError().text().toStdString());
+  }
+}
+}  // namespace
+
+QSqlDatabase openPlantDatabase(const OpenOptions& options) {
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), options.connectionName);
+  db.setDatabaseName(options.path);
+  if (!db.open()) {
+    throw std::runtime_error(db.lastError().text().toStdString());
+  }
+  execOrThrow(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+  if (options.path != QLatin1String(":memory:")) {
+    execOrThrow(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+  }
+  return db;
+}
+
+}  // namespace pcp::plantdb
