@@ -1,5 +1,8 @@
 #include "plantdb/PlantDatabase.h"
 
+#include "plantdb/schema/Migrations.h"
+#include "plantdb/server/ServerSide.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <stdexcept>
@@ -25,6 +28,9 @@ QSqlDatabase openPlantDatabase(const OpenOptions& options) {
   if (options.path != QLatin1String(":memory:")) {
     execOrThrow(db, QStringLiteral("PRAGMA journal_mode = WAL"));
   }
+  execOrThrow(db, QStringLiteral("PRAGMA busy_timeout = 5000"));
+  applyMigrations(db);
+  installServerSide(db);
   return db;
 }
 

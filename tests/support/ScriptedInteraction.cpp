@@ -1,0 +1,50 @@
+#include "support/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+namespace pcp::test {
+
+namespace {
+template <typename T>
+T take(std::deque<T>& queue, const QString& what, T fallback) {
+  if (queue.empty()) {
+    ADD_FAILURE() << "no scripted answer for: " << what.toStdString();
+    return fallback;
+  }
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+}  // namespace
+
+QStringList ScriptedInteraction::shownTexts() const {
+  QStringList texts;
+  for (const auto& s : shown_) texts << s.text;
+  return texts;
+}
+
+bool ScriptedInteraction::askYesNo(const QString& text) {
+  shown_.append({ShownText::YesNo, text});
+  return take(yesNo_, text, false);
+}
+
+ui::Answer ScriptedInteraction::askYesNoCancel(const QString& text) {
+  shown_.append({ShownText::YesNoCancel, text});
+  return take(yesNoCancel_, text, ui::Answer::Cancel);
+}
+
+QString ScriptedInteraction::chooseSaveFile(const QString& caption, const QString&, const QString&) {
+  return take(files_, caption, QString());
+}
+
+QString ScriptedInteraction::chooseOpenFile(const QString& caption, const QString&) {
+  return take(files_, caption, QString());
+}
+
+bool ScriptedInteraction::runModal(ui::ModalForm& form) {
+  modalNames_ << form.formName();
+  auto handler = take(modals_, form.formName(), std::function<bool(ui::ModalForm&)>{});
+  return handler ? handler(form) : false;
+}
+
+}  // namespace pcp::test
