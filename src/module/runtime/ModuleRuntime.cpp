@@ -1,4 +1,4 @@
-#include "module/ModuleRuntime.h"
+#include "module/runtime/ModuleRuntime.h"
 
 #include <QApplication>
 #include <QLabel>
