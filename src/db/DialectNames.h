@@ -28,6 +28,11 @@ inline constexpr std::string_view kUid = "ORA_UID";          // () -> database u
 inline constexpr std::string_view kNextval = "ORA_NEXTVAL";  // ('<flat sequence name>') -> integer
 inline constexpr std::string_view kCurrval = "ORA_CURRVAL";  // ('<flat sequence name>') -> integer
 
+// Package names carry this prefix. It is how a three-part name without
+// parentheses tells a package function (ZELTA.PKG_ZELTA.GET_EMPRESA, called
+// without arguments) from a schema-qualified column (ZELTA_PCP.TABELA_PCP.ID).
+inline constexpr std::string_view kPackagePrefix = "PKG_";
+
 // A procedure call of an anonymous block becomes "SELECT <flat name>(args)";
 // procedures are registered as SQLite functions that return NULL.
 
@@ -37,6 +42,11 @@ inline bool isPlantSchema(const QString& name) {
     if (upper == QLatin1String(schema.data(), qsizetype(schema.size()))) return true;
   }
   return false;
+}
+
+inline bool isPackageName(const QString& name) {
+  return name.startsWith(QLatin1String(kPackagePrefix.data(), qsizetype(kPackagePrefix.size())),
+                         Qt::CaseInsensitive);
 }
 
 inline QString flatten(const QStringList& parts) {

@@ -5,6 +5,7 @@
 // not start. Leaving a scope without commit() rolls back what it covered.
 
 #include <QString>
+#include <QVariantMap>
 
 #include "db/Connection.h"
 
@@ -29,15 +30,26 @@ class TransactionScope {
   Connection connection_;
   QString savepoint_;  // empty for the outermost scope
   bool finished_ = false;
+
+  void finish();
 };
 
 // Writes that must outlive a rollback of the command that makes them (the
 // webhook exchange log, audit rows where asked). Inside a transaction they are
 // queued and written, in order, once the outermost transaction ends, whether
 // it commits or rolls back; outside one they are written at once.
+//
+// "Ends" is seen by the module: at the end of its outermost TransactionScope,
+// and, when the host opened the transaction, at the module's next statement,
+// scope or flush() after the host committed or rolled back. A failing write is
+// reported with qWarning and never stops the ones after it; write() and
+// flush() never throw.
 class AutonomousWriter {
  public:
   static void write(const Connection& connection, const QString& sql, const QVariantMap& binds = {});
+  // Writes what is queued when no transaction is open (call before letting
+  // the connection go, e.g. on unload); otherwise does nothing.
+  static void flush(const Connection& connection);
 };
 
 }  // namespace pcp::db

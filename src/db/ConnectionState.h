@@ -1,0 +1,39 @@
+#pragma once
+// What every Connection copy for one Qt connection name shares. Lives as long
+// as some Connection refers to it; the registry only keeps a weak reference.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+#include "db/SqlDialect.h"
+
+namespace pcp::db {
+
+struct PendingWrite {
+  QString sql;
+  QVariantMap binds;
+};
+
+struct ConnectionState {
+  QString name;
+  const void* driver = nullptr;  // the QSqlDriver adopted; a new one means a reopened connection
+  std::unique_ptr<SqlDialect> dialect;
+
+  int openScopes = 0;        // TransactionScopes of the module still open
+  int savepointCounter = 0;  // makes savepoint names unique on the connection
+
+  // Autonomous writes waiting for the running transaction to end, in order.
+  QList<PendingWrite> pendingWrites;
+
+  // Translations by Oracle text. Bounded: dynamic SQL with literals would
+  // otherwise grow it without end.
+  QList<TranslatedStatement> translate(const QString& oracleSql);
+
+ private:
+  QHash<QString, QList<TranslatedStatement>> translations_;
+};
+
+}  // namespace pcp::db

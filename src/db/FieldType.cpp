@@ -1,0 +1,96 @@
+#include "db/FieldType.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+
+#include "db/DbError.h"
+
+namespace pcp::db {
+
+namespace {
+
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QVariant nullOf(FieldType type) {
+  switch (type) {
+    case FieldType::Text: return QVariant(QMetaType::fromType<QString>());
+    case FieldType::Number: return QVariant(QMetaType::fromType<double>());
+    case FieldType::Integer: return QVariant(QMetaType::fromType<qlonglong>());
+    case FieldType::Date: return QVariant(QMetaType::fromType<QDate>());
+    case FieldType::DateTime: return QVariant(QMetaType::fromType<QDateTime>());
+    case FieldType::Flag: return QVariant(QMetaType::fromType<int>());
+  }
+  return {};
+}
+
+[[noreturn]] void throwUnreadable(const QVariant& raw, const char* what) {
+  throw DbError(QStringLiteral("Value '%1' is not a %2").arg(raw.toString(), QLatin1String(what)));
+}
+
+double toNumber(const QVariant& raw) {
+  bool ok = false;
+  const double number = raw.toDouble(&ok);
+  if (!ok) throwUnreadable(raw, "number");
+  return number;
+}
+
+// Stored dates are ISO text; a driver may also hand back a QDate/QDateTime.
+QDateTime toDateTime(const QVariant& raw) {
+  if (raw.metaType() == QMetaType::fromType<QDateTime>()) return raw.toDateTime();
+  if (raw.metaType() == QMetaType::fromType<QDate>()) return raw.toDate().startOfDay();
+  const QString text = raw.toString().trimmed();
+  QDateTime dateTime;
+  if (text.size() == 10) {
+    dateTime = QDate::fromString(text, Qt::ISODate).startOfDay();
+  } else {
+    QString iso = text;
+    if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
+    dateTime = QDateTime::fromString(iso, Qt::ISODateWithMs);
+  }
+  if (!dateTime.isValid()) throwUnreadable(raw, "date");
+  return dateTime;
+}
+
+}  // namespace
+
+QVariant fromDatabase(const QVariant& raw, FieldType type) {
+  if (raw.isNull()) return nullOf(type);
+  switch (type) {
+    case FieldType::Text: {
+      const QString text = raw.toString();
+      return text.isEmpty() ? nullOf(type) : QVariant(text);
+    }
+    case FieldType::Number: return toNumber(raw);
+    case FieldType::Integer: {
+      bool ok = false;
+      const qlonglong integer = raw.toLongLong(&ok);
+      if (ok && raw.metaType() != QMetaType::fromType<double>()) return integer;
+      return qlonglong(std::llround(toNumber(raw)));
+    }
+    case FieldType::Date: return toDateTime(raw).date();
+    case FieldType::DateTime: return toDateTime(raw);
+    case FieldType::Flag: return int(std::lround(toNumber(raw)));
+  }
+  return raw;
+}
+
+QVariant toDatabase(const QVariant& value) {
+  if (value.isNull()) return {};
+  switch (value.metaType().id()) {
+    case QMetaType::QString: return value.toString().isEmpty() ? QVariant() : value;
+    case QMetaType::QDate: {
+      const QDate date = value.toDate();
+      return date.isValid() ? QVariant(date.startOfDay().toString(kDateTimeFormat)) : QVariant();
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime dateTime = value.toDateTime();
+      return dateTime.isValid() ? QVariant(dateTime.toString(kDateTimeFormat)) : QVariant();
+    }
+    case QMetaType::Bool: return value.toBool() ? 1 : 0;
+    default: return value;
+  }
+}
+
+}  // namespace pcp::db

@@ -1,0 +1,15 @@
+#pragma once
+// The embedded default: the module's Oracle SQL rewritten for the one SQLite
+// file of a plant database.
+
+#include "db/SqlDialect.h"
+
+namespace pcp::db {
+
+class SqliteDialect : public SqlDialect {
+ public:
+  QString name() const override { return QStringLiteral("SQLite"); }
+  QList<TranslatedStatement> translate(const QString& oracleSql) const override;
+};
+
+}  // namespace pcp::db
