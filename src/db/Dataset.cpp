@@ -1,0 +1,408 @@
+#include "db/Dataset.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "db/DatasetValues.h"
+#include "db/DisplayFormat.h"
+#include "db/Query.h"
+
+namespace pcp::db {
+
+namespace {
+
+QString parameterKey(const QString& name) {
+  QString key = name.trimmed().toUpper();
+  if (key.startsWith(u':')) key.remove(0, 1);
+  return key;
+}
+
+}  // namespace
+
+Dataset::Dataset(Connection connection, QString sql) : connection_(std::move(connection)), sql_(std::move(sql)) {}
+
+Dataset::~Dataset() {
+  const auto observers = observers_;
+  for (DatasetObserver* observer : observers) observer->datasetDestroyed();
+}
+
+void Dataset::notify(const std::function<void(DatasetObserver&)>& notification) {
+  const auto observers = observers_;
+  for (DatasetObserver* observer : observers) notification(*observer);
+}
+
+void Dataset::addObserver(DatasetObserver* observer) {
+  if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void Dataset::removeObserver(DatasetObserver* observer) { std::erase(observers_, observer); }
+
+// ---- Definition -------------------------------------------------------------
+
+void Dataset::setConnection(const Connection& connection) {
+  close();
+  connection_ = connection;
+}
+
+void Dataset::setSql(const QString& sql) {
+  close();
+  sql_ = sql;
+}
+
+void Dataset::setParam(const QString& name, const QVariant& value) { params_.insert(parameterKey(name), value); }
+
+QVariant Dataset::param(const QString& name) const { return params_.value(parameterKey(name)); }
+
+void Dataset::requireClosed(const char* what) const {
+  if (isOpen()) throw DatasetError(QStringLiteral("%1: o conjunto de dados está aberto.").arg(QLatin1String(what)));
+}
+
+void Dataset::requireOpen() const {
+  if (!isOpen()) throw DatasetError(QStringLiteral("Operação não permitida em um conjunto de dados fechado."));
+}
+
+void Dataset::addField(const FieldDef& field) {
+  requireClosed("addField");
+  const QString key = field.name.toUpper();
+  if (fieldByName_.contains(key)) throw DatasetError(QStringLiteral("Campo '%1' declarado duas vezes.").arg(field.name));
+  dropUndeclaredFields();
+  fields_.push_back({field, -1, true});
+  fieldByName_.insert(key, declaredCount_++);
+}
+
+// Undeclared columns belong to one open; the next open lays them out anew.
+void Dataset::dropUndeclaredFields() {
+  fields_.resize(size_t(declaredCount_));
+  fieldByName_.clear();
+  for (int i = 0; i < declaredCount_; ++i) fieldByName_.insert(fields_[size_t(i)].def.name.toUpper(), i);
+}
+
+void Dataset::addFields(std::initializer_list<FieldDef> fields) {
+  for (const FieldDef& field : fields) addField(field);
+}
+
+void Dataset::setKeyFields(const QStringList& names) {
+  requireClosed("setKeyFields");
+  keyFieldNames_ = names;
+}
+
+void Dataset::setUpdateObject(const UpdateObject& updates) {
+  updates_ = updates;
+  hasUpdateObject_ = true;
+}
+
+void Dataset::setCachedOnly(bool cachedOnly) { cachedOnly_ = cachedOnly; }
+
+Dataset::Field& Dataset::declaredField(const QString& name) {
+  Field& field = fields_[size_t(requireField(name))];
+  return field;
+}
+
+void Dataset::setDisplayFormat(const QString& field, const QString& format) {
+  declaredField(field).def.displayFormat = format;
+  notify([](DatasetObserver& o) { o.fieldsChanged(); });
+}
+
+void Dataset::setFieldLabel(const QString& field, const QString& label) {
+  declaredField(field).def.label = label;
+  notify([](DatasetObserver& o) { o.fieldsChanged(); });
+}
+
+void Dataset::setFieldVisible(const QString& field, bool visible) {
+  declaredField(field).def.visible = visible;
+  notify([](DatasetObserver& o) { o.fieldsChanged(); });
+}
+
+void Dataset::setFieldReadOnly(const QString& field, bool readOnly) {
+  declaredField(field).def.readOnly = readOnly;
+  notify([](DatasetObserver& o) { o.fieldsChanged(); });
+}
+
+int Dataset::fieldIndex(const QString& name) const { return fieldByName_.value(name.toUpper(), -1); }
+
+int Dataset::requireField(const QString& name) const {
+  const int index = fieldIndex(name);
+  if (index < 0) throw DatasetError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+  return index;
+}
+
+// ---- Open and close ------------------------------------------------------------
+
+void Dataset::layOutFields(const QStringList& columns) {
+  dropUndeclaredFields();
+  for (Field& field : fields_) field.column = -1;
+  for (int column = 0; column < columns.size(); ++column) {
+    const QString key = columns[column].toUpper();
+    const int index = fieldByName_.value(key, -1);
+    if (index >= 0 && index < declaredCount_) {
+      if (!fields_[size_t(index)].def.calculated) fields_[size_t(index)].column = column;
+      continue;
+    }
+    fields_.push_back({FieldDef(columns[column]).asHidden().asReadOnly(), column, false});
+    fieldByName_.insert(key, int(fields_.size()) - 1);
+  }
+  for (const Field& field : fields_) {
+    if (!field.def.calculated && field.column < 0) {
+      throw DatasetError(QStringLiteral("Campo '%1' não encontrado no resultado da consulta.").arg(field.def.name));
+    }
+  }
+  for (const QString& key : keyFieldNames_) requireField(key);
+}
+
+void Dataset::readRows() {
+  Query query(connection_, sql_);  // forward-only
+  query.bind(params_);
+  query.exec();
+  layOutFields(query.columnNames());
+  // Cells are read by column index straight from the driver: no name lookups per cell.
+  QSqlQuery& raw = query.raw();
+
+  struct Source {
+    int column;
+    FieldType type;
+  };
+  std::vector<Source> sources;
+  sources.reserve(fields_.size());
+  for (const Field& field : fields_) sources.push_back({field.column, field.def.type});
+
+  const qsizetype fieldCount = qsizetype(fields_.size());
+  while (raw.next()) {
+    Row row;
+    row.values.reserve(fieldCount);
+    for (const Source& source : sources) {
+      row.values.append(source.column < 0 ? typedNull(source.type) : typedFromDatabase(raw.value(source.column), source.type));
+    }
+    row.baseOrder = int(rows_.size());
+    rows_.push_back(std::move(row));
+  }
+}
+
+void Dataset::open() {
+  if (isOpen()) return;
+  if (!connection_.isValid()) throw DatasetError(QStringLiteral("Conjunto de dados sem conexão."));
+  notify([](DatasetObserver& o) { o.aboutToReset(); });
+  try {
+    readRows();
+    if (!calcFields.isEmpty()) {
+      for (int row = 0; row < recordCount(); ++row) runCalcFields(row);
+    }
+  } catch (...) {
+    rows_.clear();
+    notify([](DatasetObserver& o) { o.reset(); });
+    throw;
+  }
+  state_ = DatasetState::Browse;
+  bof_ = true;
+  eof_ = rows_.empty();
+  notify([](DatasetObserver& o) { o.reset(); });
+  enterRow(rows_.empty() ? -1 : 0, &afterOpen);
+}
+
+void Dataset::close() {
+  if (!isOpen()) return;
+  notify([](DatasetObserver& o) { o.aboutToReset(); });
+  rows_.clear();
+  deleted_.clear();
+  editSnapshot_.clear();
+  state_ = DatasetState::Inactive;
+  current_ = -1;
+  bof_ = eof_ = true;
+  modified_ = false;
+  notify([](DatasetObserver& o) { o.reset(); });
+  notify([](DatasetObserver& o) { o.cursorMoved(-1); });
+}
+
+void Dataset::reopen() {
+  close();
+  open();
+}
+
+void Dataset::refresh() {
+  requireOpen();
+  checkBrowseMode();
+  const Bookmark position = bookmark();
+  const int row = current_;
+  close();
+  open();
+  setCurrent(rowAfterReset(position, row));
+}
+
+// ---- Navigation ------------------------------------------------------------------
+
+void Dataset::checkBrowseMode() {
+  if (isEditing()) post();
+}
+
+void Dataset::setCurrent(int row) {
+  if (row != current_) enterRow(row);
+}
+
+void Dataset::enterRow(int row, const DatasetEvent<Dataset&>* event) {
+  current_ = row;
+  notify([row](DatasetObserver& o) { o.cursorMoved(row); });
+  if (event) event->fire(*this);
+  afterScroll.fire(*this);
+}
+
+void Dataset::first() {
+  requireOpen();
+  checkBrowseMode();
+  bof_ = true;
+  eof_ = rows_.empty();
+  setCurrent(rows_.empty() ? -1 : 0);
+}
+
+void Dataset::last() {
+  requireOpen();
+  checkBrowseMode();
+  eof_ = true;
+  bof_ = rows_.empty();
+  setCurrent(recordCount() - 1);
+}
+
+void Dataset::next() {
+  requireOpen();
+  checkBrowseMode();
+  bof_ = false;
+  if (current_ + 1 >= recordCount()) {
+    eof_ = true;
+    return;
+  }
+  eof_ = false;
+  setCurrent(current_ + 1);
+}
+
+void Dataset::prior() {
+  requireOpen();
+  checkBrowseMode();
+  eof_ = false;
+  if (current_ <= 0) {
+    bof_ = true;
+    return;
+  }
+  bof_ = false;
+  setCurrent(current_ - 1);
+}
+
+void Dataset::moveTo(int row) {
+  requireOpen();
+  if (row < 0 || row >= recordCount()) throw DatasetError(QStringLiteral("Registro %1 fora do conjunto de dados.").arg(row));
+  if (row == current_) return;
+  checkBrowseMode();
+  bof_ = eof_ = false;
+  setCurrent(row);
+}
+
+// ---- Values ------------------------------------------------------------------------
+
+QVariant Dataset::originalValue(const Row& row, int field) const {
+  return row.original.isEmpty() ? row.values.at(field) : row.original.at(field);
+}
+
+QVariant Dataset::fieldValue(const QString& field) const {
+  const int index = requireField(field);
+  return current_ < 0 ? QVariant() : rows_[size_t(current_)].values.at(index);
+}
+
+QVariant Dataset::oldValue(const QString& field) const {
+  const int index = requireField(field);
+  if (current_ < 0) return QVariant();
+  return originalValue(rows_[size_t(current_)], index);
+}
+
+QString Dataset::displayText(const QString& field) const {
+  return current_ < 0 ? QString() : displayText(current_, requireField(field));
+}
+
+QVariant Dataset::value(int row, int field) const { return rows_.at(size_t(row)).values.at(field); }
+
+QString Dataset::displayText(int row, int field) const {
+  const FieldDef& def = fields_.at(size_t(field)).def;
+  return display::formatValue(value(row, field), def.type, def.displayFormat);
+}
+
+UpdateStatus Dataset::updateStatus(int row) const { return rows_.at(size_t(row)).status; }
+
+// ---- Calculated fields -------------------------------------------------------------
+
+void Dataset::runCalcFields(int row) {
+  if (calcFields.isEmpty()) return;
+  calculating_ = true;
+  try {
+    CalcRow calcRow(*this, row);
+    calcFields.fire(calcRow);
+  } catch (...) {
+    calculating_ = false;
+    throw;
+  }
+  calculating_ = false;
+}
+
+QVariant CalcRow::value(const QString& field) const {
+  return dataset_.value(row_, dataset_.requireField(field));
+}
+
+void CalcRow::setValue(const QString& field, const QVariant& value) {
+  const int index = dataset_.requireField(field);
+  const FieldDef& def = dataset_.field(index);
+  if (!def.calculated || !dataset_.calculating_) {
+    throw DatasetError(QStringLiteral("Campo '%1' não é calculado.").arg(def.name));
+  }
+  dataset_.rows_[size_t(row_)].values[index] = normalizedValue(value, def.type);
+}
+
+// ---- Bookmarks and locate -------------------------------------------------------------
+
+Bookmark Dataset::bookmark() const {
+  Bookmark mark;
+  if (current_ < 0) return mark;
+  mark.row = current_;
+  for (const QString& key : keyFieldNames_) mark.key << fieldValue(key);
+  return mark;
+}
+
+bool Dataset::gotoBookmark(const Bookmark& mark) {
+  requireOpen();
+  if (!mark.isValid()) return false;
+  if (mark.key.isEmpty()) {
+    if (mark.row >= recordCount()) return false;
+    moveTo(mark.row);
+    return true;
+  }
+  return locate(keyFieldNames_, mark.key);
+}
+
+int Dataset::findRow(const QStringList& fields, const QVariantList& values, bool caseInsensitive) const {
+  if (fields.size() != values.size()) throw DatasetError(QStringLiteral("Locate: campos e valores não correspondem."));
+  std::vector<int> indexes;
+  QVariantList wanted;
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    indexes.push_back(requireField(fields[i]));
+    wanted << normalizedValue(values[i], field(indexes.back()).type);
+  }
+  for (int row = 0; row < recordCount(); ++row) {
+    const QList<QVariant>& rowValues = rows_[size_t(row)].values;
+    bool matches = true;
+    for (size_t i = 0; i < indexes.size() && matches; ++i) {
+      matches = sameValue(rowValues.at(indexes[i]), wanted.at(qsizetype(i)), caseInsensitive);
+    }
+    if (matches) return row;
+  }
+  return -1;
+}
+
+bool Dataset::locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive) {
+  requireOpen();
+  checkBrowseMode();
+  const int row = findRow(fields, values, caseInsensitive);
+  if (row < 0) return false;
+  bof_ = eof_ = false;
+  setCurrent(row);
+  return true;
+}
+
+bool Dataset::locate(const QString& field, const QVariant& value, bool caseInsensitive) {
+  return locate(QStringList{field}, QVariantList{value}, caseInsensitive);
+}
+
+}  // namespace pcp::db
