@@ -4,12 +4,11 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QSqlDriver>
-#include <cstring>
 #include <memory>
 
 #include "db/ConnectionState.h"
 #include "db/DbError.h"
+#include "db/SqliteHandle.h"
 
 namespace pcp::db {
 
@@ -21,14 +20,6 @@ QMutex registryMutex;
 QHash<QString, std::weak_ptr<ConnectionState>>& registry() {
   static QHash<QString, std::weak_ptr<ConnectionState>> states;
   return states;
-}
-
-// The sqlite3 handle behind a QSQLITE connection, or null for other drivers.
-sqlite3* sqliteHandle(const QSqlDatabase& db) {
-  if (!db.driver()) return nullptr;
-  const QVariant handle = db.driver()->handle();
-  if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-  return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ class StatementRewriter {
         i = rewriteName(i, i == first);
         continue;
       }
+      if (token.kind == TokenKind::Comment) {
+        dropComment(i++);
+        continue;
+      }
       if (token.kind == TokenKind::Symbol) checkSymbol(i);
       out_.append(token);
       ++i;
@@ -77,6 +81,14 @@ class StatementRewriter {
     }
     if (token.isSymbol(":="_L1)) unsupported(u"assignment (:=)"_s);
     if (token.isSymbol("=>"_L1)) unsupported(u"named argument (=>)"_s);
+  }
+
+  // SQLite has no use for comments, and Qt's placeholder scan would take a
+  // ":word" inside one for a parameter. Words on either side stay apart.
+  void dropComment(qsizetype i) {
+    const bool spaced = out_.isEmpty() || out_.last().kind == TokenKind::Space ||
+                        (i + 1 < in_.size() && in_.at(i + 1).kind == TokenKind::Space);
+    if (!spaced) out_.append(Token{TokenKind::Space, u" "_s});
   }
 
   void emit(const QString& text) { out_.append(Token{TokenKind::Word, text}); }
