@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,10 +15,10 @@ QWidget* dialogParent(QWidget* parent) { return parent ? parent : QApplication::
 
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, QStringLiteral("Confirmação"), text, buttons, dialogParent(parent));
-  if (auto* yes = box.button(QMessageBox::Yes)) yes->setText(QObject::tr("&Sim"));
-  if (auto* no = box.button(QMessageBox::No)) no->setText(QObject::tr("&Não"));
-  if (auto* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QObject::tr("Cancelar"));
+  QMessageBox box(icon, QCoreApplication::translate("Interaction", "Confirmação"), text, buttons, dialogParent(parent));
+  if (auto* yes = box.button(QMessageBox::Yes)) yes->setText(QCoreApplication::translate("Interaction", "&Sim"));
+  if (auto* no = box.button(QMessageBox::No)) no->setText(QCoreApplication::translate("Interaction", "&Não"));
+  if (auto* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QCoreApplication::translate("Interaction", "Cancelar"));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -28,10 +29,10 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const Q
 
 }  // namespace
 
-void QtInteraction::warning(const QString& text) { tell(parent_, QMessageBox::Warning, QObject::tr("Aviso"), text); }
-void QtInteraction::error(const QString& text) { tell(parent_, QMessageBox::Critical, QObject::tr("Erro"), text); }
+void QtInteraction::warning(const QString& text) { tell(parent_, QMessageBox::Warning, QCoreApplication::translate("Interaction", "Aviso"), text); }
+void QtInteraction::error(const QString& text) { tell(parent_, QMessageBox::Critical, QCoreApplication::translate("Interaction", "Erro"), text); }
 void QtInteraction::information(const QString& text) {
-  tell(parent_, QMessageBox::Information, QObject::tr("Informação"), text);
+  tell(parent_, QMessageBox::Information, QCoreApplication::translate("Interaction", "Informação"), text);
 }
 
 bool QtInteraction::askYesNo(const QString& text) {
