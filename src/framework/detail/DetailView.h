@@ -1,0 +1,69 @@
+#pragma once
+// The detail template's dialog: the tool bar (Novo, Grava, Sair) and the
+// context menu (PopupMenu1) over one set of actions, a content area for the
+// descendant's editors, Enter moving between fields, and the close question
+// on every way out. Commands run under the command guard; the rules are the
+// form's. Read-only mode is rendered by making the content read-only.
+//
+// A descendant's dialog derives from it, builds its editors inside
+// contentArea() and registers each data editor with bindFieldExit().
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "framework/detail/DetailForm.h"
+#include "module/CommandGuard.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace pcp::framework {
+
+class DetailView : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit DetailView(DetailForm& form, QWidget* parent = nullptr);
+  ~DetailView() override;
+
+  DetailForm& form() const { return form_; }
+  QWidget* contentArea() const { return content_; }
+  QAction* action(DetailCommand command) const { return actions_[size_t(command)]; }
+  QToolBar* toolBar() const { return toolBar_; }
+  QMenu* popupMenu() const { return popupMenu_; }
+
+  // The editor of field: leaving it runs the field's exit check, and it is
+  // the editor a pending edit is written from before a save.
+  void bindFieldExit(QWidget* editor, const QString& field);
+  // FirstTabField: focused when the dialog shows.
+  void setFirstTabField(QWidget* widget) { firstTabField_ = widget; }
+
+  bool run(const std::function<void()>& command);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Esc
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* addCommand(DetailCommand command, const char* name, const QString& caption, const QString& hint,
+                      const QKeySequence& key);
+  void render();
+  void onCloseRequest(bool accepted);
+  QString writePendingEdit();
+
+  DetailForm& form_;
+  module::CommandGuard guard_;
+  std::array<QAction*, 3> actions_{};
+  QToolBar* toolBar_ = nullptr;
+  QMenu* popupMenu_ = nullptr;
+  QWidget* content_ = nullptr;
+  QWidget* firstTabField_ = nullptr;
+  bool closing_ = false;          // a close the form already allowed
+  bool writingPendingEdit_ = false;
+};
+
+}  // namespace pcp::framework
