@@ -1,9 +1,86 @@
 #include "plantdb/schema/Migrations.h"
 
+#include "plantdb/schema/Ddl.h"
+#include "plantdb/schema/ServerTablesDdl.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <stdexcept>
+#include <vector>
+
 namespace pcp::plantdb {
 
-int currentSchemaVersion() { return 0; }
+namespace {
 
-void applyMigrations(QSqlDatabase&) {}
+struct Migration {
+  int version;
+  QStringList (*statements)();
+};
+
+// Version 1: the whole plant schema as the module first met it.
+QStringList schemaV1() {
+  QStringList all;
+  all << schema::peopleDdl() << schema::linesDdl() << schema::productsDdl() << schema::salesDdl()
+      << schema::cattleDdl() << schema::ordersDdl() << schema::orderLinesDdl()
+      << schema::stockDdl() << schema::accountingDdl() << serverTablesDdl();
+  return all;
+}
+
+// Version 2: the next priority of a line is read for every new order.
+QStringList schemaV2() {
+  return {
+      "CREATE INDEX ZELTA_PCP.IX_TABELA_PCP_LINHA_PRIORIDADE "
+      "ON ZELTA_PCP.TABELA_PCP (ID_LINHA_PRODUCAO, PRIORIDADE)",
+  };
+}
+
+// Append new versions here; never edit a published one.
+const std::vector<Migration>& migrations() {
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}};
+  return list;
+}
+
+void execOrThrow(QSqlQuery& query, const QString& sql) {
+  if (!query.exec(sql)) throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+void applyOne(QSqlDatabase& db, const Migration& migration) {
+  QSqlQuery query(db);
+  execOrThrow(query, QStringLiteral("BEGIN IMMEDIATE"));
+  try {
+    schema::executeDdl(db, migration.statements());
+    execOrThrow(query, QStringLiteral("PRAGMA user_version = %1").arg(migration.version));
+    execOrThrow(query, QStringLiteral("COMMIT"));
+  } catch (...) {
+    query.exec(QStringLiteral("ROLLBACK"));
+    throw;
+  }
+}
+
+}  // namespace
+
+int currentSchemaVersion() { return migrations().back().version; }
+
+int schemaVersion(QSqlDatabase& db) {
+  QSqlQuery query(db);
+  execOrThrow(query, QStringLiteral("PRAGMA user_version"));
+  return query.next() ? query.value(0).toInt() : 0;
+}
+
+void applyMigrations(QSqlDatabase& db) { applyMigrations(db, currentSchemaVersion()); }
+
+void applyMigrations(QSqlDatabase& db, int targetVersion) {
+  const int found = schemaVersion(db);
+  if (found > currentSchemaVersion()) {
+    throw std::runtime_error(QStringLiteral("plant database schema version %1 is newer than this program's %2")
+                                 .arg(found)
+                                 .arg(currentSchemaVersion())
+                                 .toStdString());
+  }
+  for (const Migration& migration : migrations()) {
+    if (migration.version > found && migration.version <= targetVersion) applyOne(db, migration);
+  }
+}
 
 }  // namespace pcp::plantdb

@@ -1,0 +1,70 @@
+#include "plantdb/schema/Ddl.h"
+
+#include "db/DialectNames.h"
+
+namespace pcp::plantdb::schema {
+
+QStringList peopleDdl() {
+  return {
+      // Oracle's one-row table, for SQL that still names it.
+      "CREATE TABLE DUAL (DUMMY TEXT)",
+      "INSERT INTO DUAL (DUMMY) VALUES ('X')",
+
+      // Companies (plants) and their branches.
+      R"(CREATE TABLE ZELTA_FIS.EMPRESA (
+        CODIGO_EMPRESA INTEGER PRIMARY KEY,
+        RAZAO_SOCIAL TEXT NOT NULL,
+        NOME_FANTASIA TEXT,
+        UF TEXT,
+        SIF INTEGER,
+        LOGOTIPO BLOB))",
+      R"(CREATE TABLE ZELTA_FIS.FILIAL (
+        CODIGO_EMPRESA INTEGER NOT NULL REFERENCES ZELTA_FIS.EMPRESA (CODIGO_EMPRESA),
+        CODIGO_EMPRESA_FILIAL INTEGER NOT NULL REFERENCES ZELTA_FIS.EMPRESA (CODIGO_EMPRESA),
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL)))",
+
+      // Companies each database user may see; the view shows the connected user's.
+      R"(CREATE TABLE ZELTA.EMPRESA_USUARIO (
+        USUARIO TEXT NOT NULL,
+        CODIGO_EMPRESA INTEGER NOT NULL REFERENCES ZELTA_FIS.EMPRESA (CODIGO_EMPRESA),
+        PRIMARY KEY (USUARIO, CODIGO_EMPRESA)))",
+      QStringLiteral(R"(CREATE VIEW ZELTA.EMPRESAS_PERMITIDAS AS
+        SELECT CODIGO_EMPRESA, USUARIO FROM ZELTA.EMPRESA_USUARIO WHERE USUARIO = UPPER(%1()))")
+          .arg(db::names::functionName(db::names::kUser)),
+
+      // Employees and the database user each one logs in as.
+      R"(CREATE TABLE ZELTA_RH.FUNCIONARIO (
+        CODIGO_FUNCIONARIO INTEGER PRIMARY KEY,
+        NOME TEXT NOT NULL,
+        USERNAME TEXT UNIQUE,
+        CODIGO_EMPRESA INTEGER,
+        ENCERRAR_ORDEM_PRODUCAO INTEGER DEFAULT 0))",
+
+      // The module-wide configuration: exactly one row, one column per setting.
+      R"(CREATE TABLE ZELTA.CONFIG_ZELTA (
+        ID_CONFIG_ZELTA INTEGER PRIMARY KEY CHECK (ID_CONFIG_ZELTA = 1),
+        ESTOQUE_ON_LINE INTEGER DEFAULT 0,
+        GERAR_CONSUMO_TEORICO INTEGER DEFAULT 0,
+        ATIVA_LOG_AUDITORIA INTEGER DEFAULT 0,
+        UTILIZA_WF_PRODUCAO INTEGER DEFAULT 0,
+        VERSAO_CONTROLE_ESTOQUE INTEGER DEFAULT 1,
+        ATIVA_CAD_PRODUTO_SUPRIMENTO INTEGER DEFAULT 0,
+        UTILIZA_RENDIMENTO INTEGER DEFAULT 0,
+        PCP_CENTRALIZADO INTEGER DEFAULT 0))",
+
+      // Audit log of changes to orders.
+      R"(CREATE TABLE ZELTA.LOG_ZELTA (
+        ID_LOG_ZELTA INTEGER PRIMARY KEY,
+        USUARIO TEXT,
+        DATA TEXT,
+        FORM TEXT,
+        ACTION TEXT,
+        OBSERVACAO TEXT,
+        CAMPO TEXT,
+        VALOR_ANTERIOR TEXT,
+        VALOR_ATUAL TEXT))",
+      "CREATE INDEX ZELTA.IX_LOG_ZELTA_DATA ON ZELTA.LOG_ZELTA (DATA)",
+  };
+}
+
+}  // namespace pcp::plantdb::schema
