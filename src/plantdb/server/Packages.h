@@ -1,0 +1,26 @@
+#pragma once
+// The stored packages of the plant's server that the module calls, each
+// registered under its flattened name (SCHEMA__PACKAGE__MEMBER).
+
+#include "plantdb/server/Session.h"
+
+namespace pcp::plantdb::server {
+
+// ZELTA.PKG_ZELTA (SET_EMPRESA, GET_EMPRESA, GET_NO_INSERT, GET_NO_UPDATE,
+// GET_NO_DELETE) and ZELTA.SET_NLS_PARAMETERS.
+void registerPkgZelta(Session& session);
+
+// ZELTA.PKG_ERRO.MENSAGEM_ERRO.
+void registerPkgErro(Session& session);
+// The user message for a database error text (unknown texts pass unchanged).
+QString userMessageForError(const QString& errorText);
+
+// ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL (GRAVA_INCONSISTENCIA,
+// ZERA_INCONSISTENCIA, REGISTRA_INCONSISTENCIA).
+void registerPkgInconsistenciaContabil(Session& session);
+
+// ZELTA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP (ATIVA_DESATIVA,
+// SITUACAO_TABELA_PCP, SITUACAO_HISTORICO, TERMINO_PRODUCAO).
+void registerPkgHistoricoHoras(Session& session);
+
+}  // namespace pcp::plantdb::server

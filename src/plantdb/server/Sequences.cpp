@@ -1,0 +1,99 @@
+#include "plantdb/server/Sequences.h"
+
+#include "db/DialectNames.h"
+#include "plantdb/schema/SequenceKeys.h"
+#include "plantdb/server/ServerFunction.h"
+#include "plantdb/server/Sqlite.h"
+
+namespace pcp::plantdb::server {
+
+namespace {
+
+struct SequenceKey {
+  QString owner;
+  QString name;
+};
+
+// 'ZELTA_PCP__SQ_TABELA_PCP' -> owner ZELTA_PCP, name SQ_TABELA_PCP.
+SequenceKey splitFlatName(const QString& flatName) {
+  const QString separator = db::names::functionName(db::names::kQualifierSeparator);
+  const QString upper = flatName.trimmed().toUpper();
+  const qsizetype at = upper.indexOf(separator);
+  if (at <= 0) return {QString(), upper};
+  return {upper.left(at), upper.mid(at + separator.size())};
+}
+
+ServerError unknownSequence(const QString& flatName) {
+  const SequenceKey key = splitFlatName(flatName);
+  const QString shown = key.owner.isEmpty() ? key.name : key.owner + QLatin1Char('.') + key.name;
+  return ServerError(QStringLiteral("ORA-02289: a sequência %1 não existe").arg(shown));
+}
+
+}  // namespace
+
+long long nextSequenceValue(sqlite3* db, const QString& flatName) {
+  const SequenceKey key = splitFlatName(flatName);
+  Statement update(db,
+                   "UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
+                   "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2 RETURNING LAST_NUMBER");
+  update.bind(1, key.owner).bind(2, key.name);
+  if (!update.step()) throw unknownSequence(flatName);
+  const long long value = update.integer(0);
+  update.run();
+  return value;
+}
+
+QString flattenQualified(const QString& qualifiedName) {
+  return db::names::flatten(qualifiedName.split(QLatin1Char('.')));
+}
+
+void registerSequenceFunctions(Session& session) {
+  registerFunction(session, db::names::functionName(db::names::kNextval), 1, [](const Call& call) {
+    const QString name = call.text(0).trimmed().toUpper();
+    const long long value = nextSequenceValue(call.db(), name);
+    call.session().currentValues[name] = value;
+    call.returnInteger(value);
+  });
+  registerFunction(session, db::names::functionName(db::names::kCurrval), 1, [](const Call& call) {
+    const QString name = call.text(0).trimmed().toUpper();
+    const auto& values = call.session().currentValues;
+    const auto it = values.find(name);
+    if (it == values.end()) {
+      const SequenceKey key = splitFlatName(name);
+      throw ServerError(
+          QStringLiteral("ORA-08002: a sequência %1.%2.CURRVAL ainda não foi definida nesta sessão")
+              .arg(key.owner, key.name));
+    }
+    call.returnInteger(it->second);
+  });
+}
+
+void setSequenceValue(sqlite3* db, const QString& flatName, long long lastValue) {
+  const SequenceKey key = splitFlatName(flatName);
+  Statement update(db,
+                   "UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = ?3 "
+                   "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2 RETURNING 1");
+  update.bind(1, key.owner).bind(2, key.name).bind(3, lastValue);
+  if (!update.step()) throw unknownSequence(flatName);
+  update.run();
+}
+
+void advanceSequencesPastData(sqlite3* db) {
+  for (const schema::SequenceKey& sequence : schema::sequenceKeys()) {
+    const QString table = flattenQualified(sequence.table);
+    Statement exists(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    exists.bind(1, table);
+    if (!exists.step()) continue;
+    // Table and column come from the schema's own list, never from outside.
+    const QString sql = QStringLiteral(
+                            "UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = "
+                            "MAX(LAST_NUMBER, (SELECT IFNULL(MAX(%1), 0) FROM %2)) "
+                            "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2")
+                            .arg(sequence.column, table);
+    const SequenceKey key = splitFlatName(flattenQualified(sequence.sequence));
+    Statement update(db, sql.toStdString());
+    update.bind(1, key.owner).bind(2, key.name).run();
+  }
+}
+
+}  // namespace pcp::plantdb::server

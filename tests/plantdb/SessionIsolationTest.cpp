@@ -1,0 +1,87 @@
+// What one database session keeps to itself and what every connection of a
+// plant file shares: sequences and the server clock are shared; CURRVAL, the
+// current company, the session rows and the IN-list scratch rows are not.
+
+#include <gtest/gtest.h>
+
+#include "plantdb/SessionSql.h"
+#include "plantdb/server/ServerSide.h"
+#include "support/PlantDbFixture.h"
+
+namespace pcp::test {
+namespace {
+
+const QString kNextOrder = QStringLiteral("SELECT ORA_NEXTVAL('ZELTA_PCP__SQ_TABELA_PCP')");
+const QString kCurrentOrder = QStringLiteral("SELECT ORA_CURRVAL('ZELTA_PCP__SQ_TABELA_PCP')");
+
+class SessionIsolation : public ::testing::Test {
+ protected:
+  PlantDb plant{PlantDb::Storage::TempFile};
+  QSqlDatabase first = plant.database();
+  QSqlDatabase second = plant.openSecondConnection();
+};
+
+TEST_F(SessionIsolation, NextvalIsSharedAndCurrvalIsPerConnection) {
+  const qint64 a = scalar(first, kNextOrder).toLongLong();
+  const qint64 b = scalar(second, kNextOrder).toLongLong();
+  EXPECT_EQ(b, a + 1);
+  EXPECT_EQ(scalar(first, kCurrentOrder).toLongLong(), a);
+  EXPECT_EQ(scalar(second, kCurrentOrder).toLongLong(), b);
+}
+
+TEST_F(SessionIsolation, CurrvalBeforeNextvalIsAnError) {
+  scalar(first, kNextOrder);
+  EXPECT_TRUE(sqlError(second, kCurrentOrder).contains(QLatin1String("ORA-08002")));
+}
+
+TEST_F(SessionIsolation, UnknownSequenceIsNamedInTheError) {
+  const QString error = sqlError(first, QStringLiteral("SELECT ORA_NEXTVAL('ZELTA_PCP__SQ_NAO_EXISTE')"));
+  EXPECT_TRUE(error.contains(QLatin1String("ORA-02289"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QLatin1String("ZELTA_PCP.SQ_NAO_EXISTE"))) << error.toStdString();
+}
+
+TEST_F(SessionIsolation, SequencesAreListedInTheCatalog) {
+  EXPECT_EQ(scalar(first, QStringLiteral("SELECT COUNT(*) FROM ALL_SEQUENCES "
+                                         "WHERE SEQUENCE_OWNER = 'ZELTA_PCP' AND SEQUENCE_NAME = 'SQ_TABELA_PCP'"))
+                .toInt(),
+            1);
+}
+
+TEST_F(SessionIsolation, SequenceValueCanBeSetAndMovedPastData) {
+  plantdb::setSequenceValue(first, QStringLiteral("ZELTA_PCP__SQ_TABELA_PCP"), 500);
+  EXPECT_EQ(scalar(second, kNextOrder).toLongLong(), 501);
+
+  insertPlantOrder(first, 900);
+  plantdb::advanceSequencesPastData(first);
+  EXPECT_EQ(scalar(second, kNextOrder).toLongLong(), 901);
+
+  EXPECT_THROW(plantdb::setSequenceValue(first, QStringLiteral("ZELTA_PCP__SQ_NAO_EXISTE"), 1),
+               plantdb::ServerError);
+}
+
+TEST_F(SessionIsolation, CurrentCompanyIsPerConnection) {
+  const QString get = QStringLiteral("SELECT ZELTA__PKG_ZELTA__GET_EMPRESA()");
+  EXPECT_TRUE(scalar(first, get).isNull());
+  scalar(first, QStringLiteral("SELECT ZELTA__PKG_ZELTA__SET_EMPRESA(3)"));
+  scalar(second, QStringLiteral("SELECT ZELTA__PKG_ZELTA__SET_EMPRESA(?)"), {QStringLiteral("5")});
+  EXPECT_EQ(scalar(first, get).toInt(), 3);
+  EXPECT_EQ(scalar(second, get).toInt(), 5);
+}
+
+TEST_F(SessionIsolation, ScratchAndSessionRowsStayInTheirConnection) {
+  runSql(first, QStringLiteral("INSERT INTO ZELTA__CLAUSULA_IN (CHAVE, NUMERO) VALUES (11, ?)"), {QStringLiteral("42")});
+  runSql(first, QStringLiteral("INSERT INTO ZELTA__ZELTA_SESSION (NAME, C_VALUE, N_VALUE) "
+                               "VALUES ('*BDE*LANGUAGE', '3', 1)"));
+  EXPECT_EQ(scalar(first, QStringLiteral("SELECT NUMERO FROM ZELTA__CLAUSULA_IN WHERE CHAVE = 11")).toInt(), 42);
+  EXPECT_EQ(scalar(second, QStringLiteral("SELECT COUNT(*) FROM ZELTA__CLAUSULA_IN")).toInt(), 0);
+  EXPECT_EQ(scalar(second, QStringLiteral("SELECT COUNT(*) FROM ZELTA__ZELTA_SESSION")).toInt(), 0);
+}
+
+TEST_F(SessionIsolation, ServerClockIsSharedByTheFile) {
+  plantdb::setServerClock(first, QDateTime(QDate(2030, 1, 2), QTime(12, 0)));
+  EXPECT_TRUE(scalar(second, QStringLiteral("SELECT ORA_SYSDATE()")).toString().startsWith(QLatin1String("2030-01-02 ")));
+  EXPECT_EQ(plantdb::serverClock(second).date(), QDate(2030, 1, 2));
+}
+
+}  // namespace
+}  // namespace pcp::test
