@@ -1,0 +1,197 @@
+// Reading, navigating, locating and calculating over a dataset.
+
+#include <gtest/gtest.h>
+
+#include "DatasetFixture.h"
+#include "db/DbError.h"
+
+namespace {
+
+using namespace pcp::db;
+using DatasetTest = pcp::test::DatasetFixture;
+
+TEST_F(DatasetTest, OpenReadsEveryColumnInItsDeclaredType) {
+  products_->open();
+  ASSERT_EQ(products_->recordCount(), 4);
+  EXPECT_EQ(products_->state(), DatasetState::Browse);
+  EXPECT_EQ(products_->fieldValue(QStringLiteral("ID")).metaType().id(), QMetaType::LongLong);
+  EXPECT_EQ(products_->fieldValue(QStringLiteral("QUANTIDADE")), QVariant(1234.56));
+  EXPECT_EQ(products_->date(QStringLiteral("DATA_PRODUCAO")), QDate(2024, 3, 5));
+  EXPECT_EQ(products_->fieldValue(QStringLiteral("ATIVO")).metaType().id(), QMetaType::Int);
+  EXPECT_EQ(products_->text(QStringLiteral("descricao")), QStringLiteral("Linguiça"));  // names any case
+  EXPECT_EQ(products_->displayText(QStringLiteral("QUANTIDADE")), QStringLiteral("1.234,56"));
+
+  // An integer stored in a Number column still reads as a number.
+  products_->moveTo(1);
+  EXPECT_EQ(products_->fieldValue(QStringLiteral("QUANTIDADE")).metaType().id(), QMetaType::Double);
+  // Nulls stay Null (not 0) but keep their type.
+  products_->moveTo(2);
+  EXPECT_TRUE(products_->isNull(QStringLiteral("QUANTIDADE")));
+  EXPECT_EQ(products_->fieldValue(QStringLiteral("QUANTIDADE")).metaType().id(), QMetaType::Double);
+
+  // A column the owner did not declare is text, hidden.
+  const int observation = products_->fieldIndex(QStringLiteral("OBSERVACAO"));
+  ASSERT_GE(observation, 0);
+  EXPECT_FALSE(products_->isDeclared(observation));
+  EXPECT_EQ(products_->field(observation).type, FieldType::Text);
+  EXPECT_FALSE(products_->field(observation).visible);
+}
+
+TEST_F(DatasetTest, ADeclaredFieldTheQueryDoesNotReturnFailsTheOpen) {
+  Dataset broken(connection_, QStringLiteral("SELECT ID FROM ZELTA_PCP.TESTE_PRODUTO"));
+  broken.addField({QStringLiteral("NAO_EXISTE"), FieldType::Number});
+  EXPECT_THROW(broken.open(), DatasetError);
+  EXPECT_FALSE(broken.isOpen());
+}
+
+TEST_F(DatasetTest, NavigationWalksTheRowsAndReportsTheEnds) {
+  products_->open();
+  QList<qlonglong> walked;
+  for (products_->first(); !products_->eof(); products_->next()) walked << products_->integer(QStringLiteral("ID"));
+  EXPECT_EQ(walked, (QList<qlonglong>{1, 2, 3, 4}));
+  EXPECT_EQ(products_->currentRow(), 3);
+
+  products_->prior();
+  EXPECT_FALSE(products_->eof());
+  EXPECT_EQ(products_->currentRow(), 2);
+  products_->first();
+  EXPECT_TRUE(products_->bof());
+  products_->prior();
+  EXPECT_TRUE(products_->bof());
+  EXPECT_EQ(products_->currentRow(), 0);
+  products_->last();
+  EXPECT_TRUE(products_->eof());
+  EXPECT_EQ(products_->integer(QStringLiteral("ID")), 4);
+  EXPECT_THROW(products_->moveTo(4), DatasetError);
+}
+
+TEST_F(DatasetTest, ParametersFilterAndAnEmptyResultHasNoCurrentRow) {
+  Dataset filtered(connection_, QStringLiteral("SELECT ID, DESCRICAO FROM ZELTA_PCP.TESTE_PRODUTO WHERE ATIVO = :ATIVO"));
+  filtered.setParam(QStringLiteral(":ativo"), 1);
+  filtered.open();
+  EXPECT_EQ(filtered.recordCount(), 2);
+  EXPECT_EQ(filtered.param(QStringLiteral("ATIVO")), QVariant(1));
+
+  filtered.setParam(QStringLiteral("ATIVO"), 7);
+  filtered.reopen();
+  EXPECT_TRUE(filtered.isEmpty());
+  EXPECT_TRUE(filtered.eof());
+  EXPECT_TRUE(filtered.bof());
+  EXPECT_EQ(filtered.currentRow(), -1);
+  EXPECT_TRUE(filtered.fieldValue(QStringLiteral("ID")).isNull());
+}
+
+TEST_F(DatasetTest, AfterScrollRunsWhenTheCurrentRowChanges) {
+  QList<int> scrolledTo;
+  products_->afterScroll.add([&](Dataset& d) { scrolledTo << d.currentRow(); });
+  products_->open();
+  products_->next();
+  products_->moveTo(1);  // already there
+  products_->last();
+  products_->next();     // at the end: stays
+  EXPECT_EQ(scrolledTo, (QList<int>{0, 1, 3}));
+}
+
+TEST_F(DatasetTest, CalculatedFieldsAreFilledOnOpenAndAfterAFieldChange) {
+  products_->addField(FieldDef(QStringLiteral("DOBRO"), FieldType::Number, QStringLiteral("Dobro"), QStringLiteral(",0.00")).asCalculated());
+  products_->calcFields.add([](CalcRow& row) {
+    const QVariant quantity = row.value(QStringLiteral("QUANTIDADE"));
+    row.setValue(QStringLiteral("DOBRO"), quantity.isNull() ? QVariant() : QVariant(quantity.toDouble() * 2));
+  });
+  products_->open();
+  EXPECT_EQ(products_->number(QStringLiteral("DOBRO")), 2469.12);
+  products_->moveTo(2);
+  EXPECT_TRUE(products_->isNull(QStringLiteral("DOBRO")));
+
+  products_->edit();
+  products_->setFieldValue(QStringLiteral("QUANTIDADE"), 7.5);
+  EXPECT_EQ(products_->number(QStringLiteral("DOBRO")), 15.0);
+  EXPECT_THROW(products_->setFieldValue(QStringLiteral("DOBRO"), 1), DatasetError);
+  products_->cancel();
+  EXPECT_TRUE(products_->isNull(QStringLiteral("DOBRO")));
+}
+
+TEST_F(DatasetTest, LocateFindsExactMatchesAndStaysPutOtherwise) {
+  products_->open();
+  const struct {
+    const char* name;
+    QStringList fields;
+    QVariantList values;
+    bool caseInsensitive;
+    int expectedRow;  // -1: not found
+  } cases[] = {
+      {"by key, any integer type", {"ID"}, {3}, false, 2},
+      {"text exact", {"DESCRICAO"}, {"Bacon"}, false, 1},
+      {"text in another case", {"DESCRICAO"}, {"BACON"}, false, -1},
+      {"text in another case, insensitive", {"DESCRICAO"}, {"BACON"}, true, 1},
+      {"a prefix is no match", {"DESCRICAO"}, {"Bac"}, true, -1},
+      {"two fields", {"ATIVO", "DESCRICAO"}, {1, "Picanha"}, false, 3},
+      {"two fields, one differs", {"ATIVO", "DESCRICAO"}, {0, "Picanha"}, false, -1},
+      {"a date", {"DATA_PRODUCAO"}, {QDate(2024, 3, 6)}, false, 1},
+      {"Null finds Null", {"QUANTIDADE"}, {QVariant()}, false, 2},
+      {"0 is not Null", {"QUANTIDADE"}, {0}, false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    products_->moveTo(0);
+    EXPECT_EQ(products_->locate(c.fields, c.values, c.caseInsensitive), c.expectedRow >= 0);
+    EXPECT_EQ(products_->currentRow(), c.expectedRow >= 0 ? c.expectedRow : 0);
+  }
+}
+
+TEST_F(DatasetTest, BookmarksFindTheirRowAfterAReopen) {
+  products_->open();
+  products_->moveTo(2);
+  const Bookmark costela = products_->bookmark();
+
+  otherUser(QStringLiteral("DELETE FROM ZELTA_PCP__TESTE_PRODUTO WHERE ID IN (1, 2)"));
+  products_->reopen();
+  ASSERT_TRUE(products_->gotoBookmark(costela));
+  EXPECT_EQ(products_->currentRow(), 0);
+  EXPECT_EQ(products_->text(QStringLiteral("DESCRICAO")), QStringLiteral("Costela"));
+
+  otherUser(QStringLiteral("DELETE FROM ZELTA_PCP__TESTE_PRODUTO WHERE ID = 3"));
+  products_->reopen();
+  EXPECT_FALSE(products_->gotoBookmark(costela));
+  EXPECT_EQ(products_->integer(QStringLiteral("ID")), 4);
+}
+
+TEST_F(DatasetTest, RefreshKeepsTheRowByKeyOrElseThePosition) {
+  products_->open();
+  products_->moveTo(2);  // Costela
+  otherUser(QStringLiteral("DELETE FROM ZELTA_PCP__TESTE_PRODUTO WHERE ID = 1"));
+  otherUser(QStringLiteral("UPDATE ZELTA_PCP__TESTE_PRODUTO SET QUANTIDADE = 3 WHERE ID = 3"));
+  products_->refresh();
+  EXPECT_EQ(products_->recordCount(), 3);
+  EXPECT_EQ(products_->integer(QStringLiteral("ID")), 3);
+  EXPECT_EQ(products_->number(QStringLiteral("QUANTIDADE")), 3.0);
+
+  // The current row itself gone: the same position, if there still is one.
+  otherUser(QStringLiteral("DELETE FROM ZELTA_PCP__TESTE_PRODUTO WHERE ID IN (3, 4)"));
+  products_->refresh();
+  EXPECT_EQ(products_->currentRow(), 0);
+  EXPECT_EQ(products_->integer(QStringLiteral("ID")), 2);
+}
+
+TEST_F(DatasetTest, RecordChangedComparesWithWhatWasRead) {
+  products_->open();
+  EXPECT_FALSE(products_->recordChanged());  // browsing
+
+  products_->edit();
+  EXPECT_FALSE(products_->recordChanged());
+  products_->setFieldValue(QStringLiteral("QUANTIDADE"), 1234.56);  // the same value
+  EXPECT_FALSE(products_->recordChanged());
+  products_->setFieldValue(QStringLiteral("QUANTIDADE"), 1);
+  EXPECT_TRUE(products_->recordChanged());
+  EXPECT_EQ(products_->oldValue(QStringLiteral("QUANTIDADE")), QVariant(1234.56));
+  products_->cancel();
+
+  products_->append();
+  EXPECT_FALSE(products_->recordChanged());  // nothing entered yet
+  products_->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral(""));  // blank text is Null
+  EXPECT_FALSE(products_->recordChanged());
+  products_->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("Cupim"));
+  EXPECT_TRUE(products_->recordChanged());
+}
+
+}  // namespace
