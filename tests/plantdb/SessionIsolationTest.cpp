@@ -3,6 +3,7 @@
 // current company, the session rows and the IN-list scratch rows are not.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "plantdb/SessionSql.h"
 #include "plantdb/server/ServerSide.h"
@@ -81,6 +82,29 @@ TEST_F(SessionIsolation, ServerClockIsSharedByTheFile) {
   plantdb::setServerClock(first, QDateTime(QDate(2030, 1, 2), QTime(12, 0)));
   EXPECT_TRUE(scalar(second, QStringLiteral("SELECT ORA_SYSDATE()")).toString().startsWith(QLatin1String("2030-01-02 ")));
   EXPECT_EQ(plantdb::serverClock(second).date(), QDate(2030, 1, 2));
+}
+
+TEST(SessionOnNewConnections, AConnectionTheModuleOpensItselfIsAServerSession) {
+  PlantDb plant{PlantDb::Storage::TempFile};
+  QSqlDatabase db = plant.database();
+  plantdb::createUser(db, QStringLiteral("aprovador"), QStringLiteral("senha-aprovador"), 4,
+                      {1, std::nullopt});
+  plantdb::installServerSideOnNewConnections();
+  const QString name = QStringLiteral("module_own_connection");
+  {
+    QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    own.setDatabaseName(plant.path());
+    ASSERT_TRUE(own.open());
+    EXPECT_EQ(scalar(own, QStringLiteral("SELECT COUNT(*) FROM ZELTA__CLAUSULA_IN")).toInt(), 0);
+    EXPECT_EQ(scalar(own, QStringLiteral("SELECT ORA_LOGON(?, ?)"),
+                     {QStringLiteral("aprovador"), QStringLiteral("senha-aprovador")})
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar(own, QStringLiteral("SELECT ORA_USER()")).toString(), QStringLiteral("APROVADOR"));
+    own.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+  sqlite3_reset_auto_extension();
 }
 
 }  // namespace

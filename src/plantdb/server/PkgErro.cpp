@@ -1,6 +1,5 @@
 #include <QRegularExpression>
 
-#include "db/DialectNames.h"
 #include "plantdb/server/Packages.h"
 #include "plantdb/server/ServerFunction.h"
 
@@ -15,10 +14,8 @@ struct ColumnName {
 };
 
 ColumnName columnName(const QString& flatQualified) {
-  const QString separator = db::names::functionName(db::names::kQualifierSeparator);
-  const QString table = flatQualified.section(QLatin1Char('.'), 0, 0);
-  const QString column = flatQualified.section(QLatin1Char('.'), 1);
-  return {QString(table).replace(separator, QStringLiteral(".")), column};
+  return {splitFlatName(flatQualified.section(QLatin1Char('.'), 0, 0)).qualified(),
+          flatQualified.section(QLatin1Char('.'), 1)};
 }
 
 QString uniqueMessage(const QString& columns) {

@@ -9,34 +9,18 @@ namespace pcp::plantdb::server {
 
 namespace {
 
-struct SequenceKey {
-  QString owner;
-  QString name;
-};
-
-// 'ZELTA_PCP__SQ_TABELA_PCP' -> owner ZELTA_PCP, name SQ_TABELA_PCP.
-SequenceKey splitFlatName(const QString& flatName) {
-  const QString separator = db::names::functionName(db::names::kQualifierSeparator);
-  const QString upper = flatName.trimmed().toUpper();
-  const qsizetype at = upper.indexOf(separator);
-  if (at <= 0) return {QString(), upper};
-  return {upper.left(at), upper.mid(at + separator.size())};
-}
-
 ServerError unknownSequence(const QString& flatName) {
-  const SequenceKey key = splitFlatName(flatName);
-  const QString shown = key.owner.isEmpty() ? key.name : key.owner + QLatin1Char('.') + key.name;
-  return ServerError(QStringLiteral("ORA-02289: a sequência %1 não existe").arg(shown));
+  return ServerError(QStringLiteral("ORA-02289: a sequência %1 não existe").arg(splitFlatName(flatName).qualified()));
 }
 
 }  // namespace
 
 long long nextSequenceValue(sqlite3* db, const QString& flatName) {
-  const SequenceKey key = splitFlatName(flatName);
+  const FlatName key = splitFlatName(flatName);
   Statement update(db,
                    "UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
                    "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2 RETURNING LAST_NUMBER");
-  update.bind(1, key.owner).bind(2, key.name);
+  update.bind(1, key.schema).bind(2, key.object);
   if (!update.step()) throw unknownSequence(flatName);
   const long long value = update.integer(0);
   update.run();
@@ -59,21 +43,21 @@ void registerSequenceFunctions(Session& session) {
     const auto& values = call.session().currentValues;
     const auto it = values.find(name);
     if (it == values.end()) {
-      const SequenceKey key = splitFlatName(name);
+      const FlatName key = splitFlatName(name);
       throw ServerError(
-          QStringLiteral("ORA-08002: a sequência %1.%2.CURRVAL ainda não foi definida nesta sessão")
-              .arg(key.owner, key.name));
+          QStringLiteral("ORA-08002: a sequência %1.CURRVAL ainda não foi definida nesta sessão")
+              .arg(key.qualified()));
     }
     call.returnInteger(it->second);
   });
 }
 
 void setSequenceValue(sqlite3* db, const QString& flatName, long long lastValue) {
-  const SequenceKey key = splitFlatName(flatName);
+  const FlatName key = splitFlatName(flatName);
   Statement update(db,
                    "UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = ?3 "
                    "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2 RETURNING 1");
-  update.bind(1, key.owner).bind(2, key.name).bind(3, lastValue);
+  update.bind(1, key.schema).bind(2, key.object).bind(3, lastValue);
   if (!update.step()) throw unknownSequence(flatName);
   update.run();
 }
@@ -90,9 +74,9 @@ void advanceSequencesPastData(sqlite3* db) {
                             "MAX(LAST_NUMBER, (SELECT IFNULL(MAX(%1), 0) FROM %2)) "
                             "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2")
                             .arg(sequence.column, table);
-    const SequenceKey key = splitFlatName(flattenQualified(sequence.sequence));
+    const FlatName key = splitFlatName(flattenQualified(sequence.sequence));
     Statement update(db, sql.toStdString());
-    update.bind(1, key.owner).bind(2, key.name).run();
+    update.bind(1, key.schema).bind(2, key.object).run();
   }
 }
 

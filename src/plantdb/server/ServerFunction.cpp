@@ -59,6 +59,14 @@ void registerFunctionArities(Session& session, const QString& name, int from, in
   for (int arity = from; arity <= to; ++arity) registerFunction(session, name, arity, function);
 }
 
+FlatName splitFlatName(const QString& flatName) {
+  const QString separator = db::names::functionName(db::names::kQualifierSeparator);
+  const QString upper = flatName.trimmed().toUpper();
+  const qsizetype at = upper.indexOf(separator);
+  if (at <= 0) return {QString(), upper};
+  return {upper.left(at), upper.mid(at + separator.size())};
+}
+
 void registerPackageMember(Session& session, const QString& schema, const QString& package,
                            const QString& member, int argumentCount, ServerFunction function) {
   registerFunction(session, db::names::flatten(schema, package, member), argumentCount,

@@ -58,6 +58,16 @@ void registerFunction(Session& session, const QString& name, int argumentCount,
 void registerFunctionArities(Session& session, const QString& name, int from, int to,
                              const ServerFunction& function);
 
+// A flat name split back at its first qualifier separator:
+// 'ZELTA_PCP__SQ_TABELA_PCP' -> ZELTA_PCP and SQ_TABELA_PCP (schema empty
+// when there is none). qualified() is the name as the plant's server shows it.
+struct FlatName {
+  QString schema;
+  QString object;
+  QString qualified() const { return schema.isEmpty() ? object : schema + QLatin1Char('.') + object; }
+};
+FlatName splitFlatName(const QString& flatName);
+
 // Registers a package member under SCHEMA__PACKAGE__MEMBER.
 void registerPackageMember(Session& session, const QString& schema, const QString& package,
                            const QString& member, int argumentCount, ServerFunction function);
