@@ -88,4 +88,22 @@ int LayoutExpAtivo(const db::Connection& connection, const QVariant& idLayoutExp
   return query.next() ? int(query.integer(QStringLiteral("ATIVO"))) : 0;
 }
 
+double SaldoRastreado(const db::Connection& connection, const QVariant& idRecepcaoItemRastreado) {
+  return db::Query::scalar(
+             connection,
+             QStringLiteral(
+                 "SELECT NVL(SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN LE.PESO ELSE 0 END), 0)"
+                 " - NVL(SUM(CASE WHEN LE.ID_TABELA_PCP IS NOT NULL AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL"
+                 " THEN LE.PESO ELSE 0 END), 0) \"Saldo\""
+                 " FROM ZELTA_PCP.RECEPCAO_ITEM_RASTREADO RIR, ZELTA_VEN.RECEPCAO_PRODUTO RP,"
+                 " ZELTA_VEN.PRODUTO P, ZELTA_PCP.LOTE_ENTRADA LE"
+                 " WHERE RIR.ID_RECEPCAO_ITEM_RASTREADO = :ID_RECEPCAO_ITEM_RASTREADO"
+                 " AND NVL(RIR.IGNORAR_RECEPCAO, 0) = 0"
+                 " AND RP.ID_RECEPCAO_PRODUTO = RIR.ID_RECEPCAO_PRODUTO"
+                 " AND P.SEQUENCIAL_PRODUTO = RIR.SEQUENCIAL_PRODUTO"
+                 " AND LE.ID_RASTREIO_ORIGEM = RIR.ID_RECEPCAO_ITEM_RASTREADO"),
+             {{QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"), idRecepcaoItemRastreado}})
+      .toDouble();
+}
+
 }  // namespace pcp::services

@@ -57,4 +57,9 @@ std::optional<Registro> BuscaRegistro(const db::Connection& connection, const QS
 // ATIVO of a label layout (ZELTA_VEN.LAYOUT_EXP); 0 when there is no such layout.
 int LayoutExpAtivo(const db::Connection& connection, const QVariant& idLayoutExp);
 
+// What is left of a traced reception item: the weight of its entry lots that
+// came from a reception item, less the weight of those consumed by production
+// orders (and not returned). 0 for an item flagged to be ignored or unknown.
+double SaldoRastreado(const db::Connection& connection, const QVariant& idRecepcaoItemRastreado);
+
 }  // namespace pcp::services
