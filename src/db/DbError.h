@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 #include <stdexcept>
 
@@ -18,6 +19,12 @@ class DbError : public std::runtime_error {
   QString databaseText_;
   QString sql_;
 };
+
+// The error for a statement the database refused: the database's own text
+// when it gave one, else the driver's.
+inline DbError databaseError(const QSqlError& error, const QString& sql) {
+  return DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), sql);
+}
 
 // A modify or delete of a cached update that touched no row.
 class StaleRowError : public DbError {

@@ -15,10 +15,6 @@ QString bindKey(const QString& name) {
   return (name.startsWith(QLatin1Char(':')) ? name.mid(1) : name).toUpper();
 }
 
-[[noreturn]] void throwQueryError(const QSqlError& error, const QString& sql) {
-  throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), sql);
-}
-
 }  // namespace
 
 Query::Query(const Connection& connection, const QString& sql)
@@ -46,11 +42,11 @@ void Query::exec() {
   columnIndex_.clear();
   for (qsizetype i = 0; i < statements.size(); ++i) {
     const TranslatedStatement& statement = statements.at(i);
-    if (!query_.prepare(statement.sql)) throwQueryError(query_.lastError(), sql_);
+    if (!query_.prepare(statement.sql)) throw databaseError(query_.lastError(), sql_);
     for (qsizetype p = 0; p < statement.parameterNames.size(); ++p) {
       query_.bindValue(int(p), toDatabase(binds_.value(statement.parameterNames.at(p))));
     }
-    if (!query_.exec()) throwQueryError(query_.lastError(), sql_);
+    if (!query_.exec()) throw databaseError(query_.lastError(), sql_);
     if (!query_.isSelect()) rowsAffected_ += query_.numRowsAffected();
     if (i + 1 < statements.size()) query_.finish();
   }

@@ -1,6 +1,5 @@
 #include "db/TransactionScope.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
 #include <utility>
@@ -17,10 +16,7 @@ namespace {
 // so a transaction the host opened and one the module opened look alike.
 void runControl(const Connection& connection, const QString& sql) {
   QSqlQuery query(connection.database());
-  if (!query.exec(sql)) {
-    const QSqlError error = query.lastError();
-    throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), sql);
-  }
+  if (!query.exec(sql)) throw databaseError(query.lastError(), sql);
 }
 
 }  // namespace
