@@ -140,7 +140,11 @@ class StatementRewriter {
   qsizetype rewriteWord(qsizetype i, bool startsStatement) {
     const Token& token = in_.at(i);
     const QString upper = token.text.toUpper();
-    if (upper == "ROWNUM"_L1 || upper == "MINUS"_L1 || upper == "MERGE"_L1) unsupported(upper);
+    if (upper == "ROWNUM"_L1) unsupported(u"ROWNUM (write FETCH FIRST n ROWS ONLY)"_s);
+    if (upper == "MINUS"_L1 || upper == "MERGE"_L1) unsupported(upper);
+    if (upper == "FETCH"_L1) {
+      if (const qsizetype end = rewriteFetchFirst(i); end > i) return end;
+    }
     if (upper == "CONNECT"_L1 && significantAfter(i) && significantAfter(i)->isWord("BY"_L1)) {
       unsupported(u"CONNECT BY"_s);
     }
@@ -162,6 +166,28 @@ class StatementRewriter {
       if (target && !target->isWord("FROM"_L1)) emit(u" FROM"_s);
     }
     return i + 1;
+  }
+
+  // "FETCH FIRST|NEXT n ROW|ROWS ONLY" -> "LIMIT n"; returns the index after
+  // it, or i when the words do not follow.
+  qsizetype rewriteFetchFirst(qsizetype i) {
+    qsizetype at = i;
+    auto next = [&]() -> const Token* {
+      at = nextSignificant(at + 1);
+      return at < 0 ? nullptr : &in_.at(at);
+    };
+    const Token* first = next();
+    if (!first || !(first->isWord("FIRST"_L1) || first->isWord("NEXT"_L1))) return i;
+    const Token* count = next();
+    if (!count || (count->kind != TokenKind::Number && count->kind != TokenKind::Parameter)) return i;
+    const Token countToken = *count;
+    const Token* rows = next();
+    if (!rows || !(rows->isWord("ROW"_L1) || rows->isWord("ROWS"_L1))) return i;
+    const Token* only = next();
+    if (!only || !only->isWord("ONLY"_L1)) return i;
+    emit(u"LIMIT "_s);
+    out_.append(countToken);
+    return at + 1;
   }
 
   // SQLite selects without a FROM; "FROM DUAL" goes with the blanks before it.

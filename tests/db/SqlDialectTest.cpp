@@ -81,6 +81,10 @@ const TranslationCase kTranslations[] = {
     {"DELETE ZELTA_PCP.TESTE_DIALETO WHERE ID = :ID", {"DELETE FROM ZELTA_PCP__TESTE_DIALETO WHERE ID = ?"}, {"ID"}},
     {"delete from zelta_pcp.teste_dialeto where id = :id", {"delete from ZELTA_PCP__TESTE_DIALETO where id = ?"}, {"ID"}},
     {"SELECT 1 FROM DUAL;", {"SELECT 1"}, {}},
+    {"SELECT ID FROM ZELTA_PCP.TESTE_DIALETO ORDER BY ID FETCH FIRST 1 ROWS ONLY",
+     {"SELECT ID FROM ZELTA_PCP__TESTE_DIALETO ORDER BY ID LIMIT 1"},
+     {}},
+    {"SELECT ID FROM ZELTA_PCP.TESTE_DIALETO fetch next :N row only", {"SELECT ID FROM ZELTA_PCP__TESTE_DIALETO LIMIT ?"}, {"N"}},
     // Anonymous blocks: one SELECT per call, any case and layout.
     {"BEGIN ZELTA.PKG_TESTE_DIALETO.REGISTRA(:A); zelta.pkg_teste_dialeto.registra( :b ); END;",
      {"SELECT ZELTA__PKG_TESTE_DIALETO__REGISTRA(?)", "SELECT ZELTA__PKG_TESTE_DIALETO__REGISTRA( ? )"},
