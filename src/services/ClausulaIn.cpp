@@ -1,7 +1,9 @@
 #include "services/ClausulaIn.h"
 
+#include "db/FieldType.h"
 #include "db/Query.h"
 #include "services/ServiceError.h"
+#include "services/ValueKinds.h"
 
 namespace pcp::services {
 
@@ -14,24 +16,11 @@ struct Column {
 
 // The column a value goes to and the text it is bound as.
 Column columnFor(const QVariant& value) {
+  if (isNumber(value)) return {QStringLiteral("NUMERO"), value.toString()};
   switch (value.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Float:
-    case QMetaType::Double:
-      return {QStringLiteral("NUMERO"), value.toString()};
     case QMetaType::QDate:
-      return {QStringLiteral("DATA"), value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))};
     case QMetaType::QDateTime:
-      return {QStringLiteral("DATA"), value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+      return {QStringLiteral("DATA"), db::toDatabase(value).toString()};  // the database's ISO text
     case QMetaType::QString:
       return {QStringLiteral("CARACTER"), value.toString()};
     default:

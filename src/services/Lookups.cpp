@@ -1,6 +1,7 @@
 #include "services/Lookups.h"
 
 #include "db/DbError.h"
+#include "db/FieldType.h"
 #include "db/Query.h"
 #include "services/ServiceError.h"
 #include "services/SqlNames.h"
@@ -21,7 +22,9 @@ db::Query keyLookup(const db::Connection& connection, const QString& tables, con
   if (condition) sql += QStringLiteral("\nAND (%1)").arg(condition->sql);
   db::Query query(connection, sql);
   if (condition) query.bind(condition->binds);
-  query.bind(QStringLiteral("1"), keyValue.toString());
+  // The key goes as text, as the database stores it (dates as ISO text).
+  const QVariant key = db::toDatabase(keyValue);
+  query.bind(QStringLiteral("1"), key.isNull() ? QVariant() : QVariant(key.toString()));
   query.exec();
   return query;
 }

@@ -59,6 +59,16 @@ TEST_F(Lookups, BuscaValorBindsTheKeyAndChecksEveryName) {
   EXPECT_EQ(BuscaValor(connection, "zelta_ven.layout_exp", "id_layout_exp", "descricao", "Caixa 'master'").toInt(), 5)
       << "the quote in the key is bound, not spliced";
   EXPECT_FALSE(BuscaValor(connection, "ZELTA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", 99).isValid());
+  run("INSERT INTO ZELTA_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, DESCRICAO, CODIGO_EMPRESA, TIPO_PROCESSO)"
+      " VALUES (1, 'Desossa', 1, 'D')");
+  run("INSERT INTO ZELTA_PCP.TABELA_PCP_MAE (ID_TABELA_PCP_MAE, CODIGO_EMPRESA, ID_LINHA_PRODUCAO, DATA_PROGRAMACAO)"
+      " VALUES (3, 1, 1, :DIA)",
+      {{"DIA", QDate(2024, 5, 6)}});
+  EXPECT_EQ(BuscaValor(connection, "ZELTA_PCP.TABELA_PCP_MAE", "ID_TABELA_PCP_MAE", "DATA_PROGRAMACAO",
+                       QDate(2024, 5, 6))
+                .toInt(),
+            3)
+      << "a date key is compared as the database stores dates";
   EXPECT_FALSE(BuscaValor(connection, "ZELTA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", 6, Condicao{"ativo = 1", {}})
                    .isValid());
   EXPECT_EQ(BuscaValor(connection, "ZELTA_VEN.LAYOUT_EXP L, ZELTA_FIS.EMPRESA E", "E.RAZAO_SOCIAL", "L.ID_LAYOUT_EXP", 5,

@@ -2,27 +2,11 @@
 
 #include <QAbstractItemModel>
 
+#include "services/ValueKinds.h"
+
 namespace pcp::services::exportacao {
 
 namespace {
-
-bool isNumber(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-      return true;
-    default:
-      return false;
-  }
-}
 
 Cell cellOf(const QAbstractItemModel& model, const QModelIndex& index) {
   const QVariant value = model.data(index, Qt::EditRole);
