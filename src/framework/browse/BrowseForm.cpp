@@ -1,5 +1,6 @@
 #include "framework/browse/BrowseForm.h"
 
+#include "framework/filter/FiltroGlobal2.h"
 #include "module/Interaction.h"
 #include "services/AuditLog.h"
 
@@ -115,7 +116,8 @@ bool BrowseForm::B_FiltroClick() {
 }
 
 bool BrowseForm::runFilter(QList<Criterio>& criteria) {
-  return filterRunner_ && filterRunner_(mainTable_, criteria);
+  if (filterRunner_) return filterRunner_(mainTable_, criteria);
+  return runFilterDialog(interaction_, mainTable_, criteria);
 }
 
 bool BrowseForm::B_PrintClick() {

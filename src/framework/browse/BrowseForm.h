@@ -125,9 +125,11 @@ class BrowseForm : public QObject {
   virtual void onAltera() {}
   virtual void onExclui() {}
   virtual void onLocaliza() {}
-  // Runs the filter builder; the default calls the FilterRunner, if any.
+  // Runs the filter builder: the FilterRunner when one is set, otherwise
+  // the filter dialog (TF_FiltroGlobal2).
   virtual bool runFilter(QList<Criterio>& criteria);
-  // Prints; the default prints the listing of MainTable when a printer is set.
+  // Prints; the default hands the listing title to the ListingPrinter (the
+  // view sets one that prints its grid). Without one nothing is printed.
   virtual void onPrint();
 
  private:

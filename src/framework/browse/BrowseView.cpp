@@ -11,7 +11,10 @@
 #include "db/DatasetModel.h"
 #include "framework/EnterKeyNavigator.h"
 #include "framework/GridWiring.h"
+#include "framework/report/Listagem5.h"
+#include "framework/report/Preview.h"
 #include "services/Controls.h"
+#include "services/Session.h"
 
 namespace pcp::framework {
 
@@ -96,12 +99,24 @@ void BrowseView::setGrid(QTableView* grid) {
     if (!field.isEmpty()) run([this, field] { form_.CliqueTitulo(field); });
   });
   connect(grid, &QAbstractItemView::doubleClicked, this, &BrowseView::onAltera);
+  form_.setListingPrinter([this](const QString& title, const db::Dataset&) { printListing(title); });
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popupMenu_->popup(grid_->viewport()->mapToGlobal(at)); });
 }
 
 bool BrowseView::run(const std::function<void()>& command) { return guard_.run(command); }
+
+// The column listing of the grid as it is shown: its visible columns, in
+// their order and widths.
+void BrowseView::printListing(const QString& title) {
+  report::TF_Listagem5 listing;
+  listing.CriaRelatorio(*grid_);
+  listing.title = title;
+  listing.printedAt = services::DataHoraServidor(form_.connection());
+  if (const auto logo = services::LogotipoEmpresa(form_.connection())) listing.logo = *logo;
+  report::TF_Preview(listing).Execute(form_.interaction());
+}
 
 void BrowseView::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

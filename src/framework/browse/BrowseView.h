@@ -42,7 +42,8 @@ class BrowseView : public QMainWindow {
   db::DatasetModel& mainTableModel() const { return *model_; }
 
   // The grid listing MainTable: its title click orders, its double click
-  // edits (when allowed), its right button opens the menu.
+  // edits (when allowed), its right button opens the menu, and Imprime
+  // prints its column listing.
   void setGrid(QTableView* grid);
   QTableView* grid() const { return grid_; }
 
@@ -65,6 +66,7 @@ class BrowseView : public QMainWindow {
   void onPrint() { run([this] { form_.B_PrintClick(); }); }
   void onSair() { run([this] { form_.B_SairClick(); }); }
   void writePendingEdit();
+  void printListing(const QString& title);
 
   BrowseForm& form_;
   module::CommandGuard guard_;

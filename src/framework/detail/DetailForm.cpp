@@ -1,5 +1,7 @@
 #include "framework/detail/DetailForm.h"
 
+#include <QtDebug>
+
 #include "db/TransactionScope.h"
 #include "module/Refusal.h"
 
@@ -60,15 +62,22 @@ bool DetailForm::runDisplay(db::Dataset& table, DetailMode mode) {
   savedDuringDisplay_ = false;
   setMode(mode);
   // Whatever way the display ends, a row still being inserted or edited was
-  // not saved: it is given up.
+  // not saved: it is given up. So is a change a failed save left pending, or
+  // the next save of the dataset would write it unasked.
   struct EndOfDisplay {
     DetailForm& form;
     db::Dataset& table;
+    bool pendingBefore;
     ~EndOfDisplay() {
-      if (table.isEditing()) table.cancel();
+      try {
+        if (table.isEditing()) table.cancel();
+        if (!pendingBefore && table.isOpen() && table.updatesPending()) table.cancelUpdates();
+      } catch (...) {
+        qWarning("Giving up the row at the end of a detail form failed");
+      }
       form.setMode(DetailMode::Closed);
     }
-  } endOfDisplay{*this, table};
+  } endOfDisplay{*this, table, table.isOpen() && table.updatesPending()};
   FormShow();
   interaction_.runModal(*this);
   return savedDuringDisplay_;

@@ -23,14 +23,14 @@ namespace pcp::framework {
 enum class SearchStyle { Single, WordSearch };
 
 struct SearchCall {
-  QString sql;                // any SELECT; its double-quoted aliases are the column titles
-  QVariantMap binds;          // values of the :NAMES in sql
+  QString sql{};              // any SELECT; its double-quoted aliases are the column titles
+  QVariantMap binds{};        // values of the :NAMES in sql
   int resultField = 1;        // the column returned, from 1 in select-list order
   int defaultField = 2;       // the column searched first, from 1
   int defaultOperator = 3;    // the operator offered first, from 1 in the dialog's list ("Contendo")
   SearchStyle style = SearchStyle::WordSearch;
-  QString orderField;         // a column for the initial order; empty for none
-  QHash<QString, db::FieldType> types;  // by column name
+  QString orderField{};       // a column for the initial order; empty for none
+  QHash<QString, db::FieldType> types{};  // by column name
 };
 
 }  // namespace pcp::framework
