@@ -1,0 +1,158 @@
+// Opening the scheduling screen's orders of one line and month (its main
+// query through the screen: dataset, calculated columns, enabling) against
+// the same translated statement read with a raw QSqlQuery loop, in the same
+// run, on the demo-sized and on the bench-sized plant. The bench plant takes
+// minutes to generate: it is made once into the temporary folder and reused.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "module/Interaction.h"
+#include "plantdb/PlantDatabase.h"
+#include "plantdb/demo/DemoData.h"
+#include "plantdb/server/ServerSide.h"
+#include "scheduling/SchedulingScreen.h"
+
+namespace {
+
+class SilentInteraction : public pcp::ui::Interaction {
+ public:
+  void warning(const QString&) override {}
+  void error(const QString&) override {}
+  void information(const QString&) override {}
+  bool askYesNo(const QString&) override { return false; }
+  pcp::ui::Answer askYesNoCancel(const QString&) override { return pcp::ui::Answer::Cancel; }
+  QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseOpenFile(const QString&, const QString&) override { return {}; }
+  bool runModal(pcp::ui::ModalForm&) override { return false; }
+};
+
+const QString kPassword = QStringLiteral("senha-bench");
+
+struct Plant {
+  QString connection;
+  int orders = 0;
+};
+
+// Opens (and the first time generates) a demo plant of `orders` orders with
+// a fixed seed, logged in as the demo planner, with the clock on the demo's day.
+Plant openPlant(int orders) {
+  const pcp::plantdb::DemoOptions options{orders, 7, QDate(2025, 6, 16)};
+  const QString path = QDir::temp().filePath(QStringLiteral("pcp-scheduling-bench-%1.db").arg(orders));
+  const QString connection = QStringLiteral("scheduling_bench_%1").arg(orders);
+  const bool exists = QFileInfo::exists(path);
+  if (!exists) std::fprintf(stderr, "Generating %s (%d orders) ...\n", qPrintable(path), orders);
+  QSqlDatabase db = pcp::plantdb::openPlantDatabase({path, connection});
+  if (!exists) {
+    pcp::plantdb::seedDemoPlant(db, options);
+    pcp::plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
+  }
+  pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
+  pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
+  return {connection, orders};
+}
+
+struct Timing {
+  double seconds = 0;
+  long iterations = 0;
+  double perIteration() const { return iterations ? seconds / double(iterations) : 0; }
+};
+std::map<std::string, Timing> timings;
+
+template <typename Body>
+void timed(benchmark::State& state, const std::string& name, Body&& body) {
+  Timing& timing = timings[name];
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    timing.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++timing.iterations;
+  }
+}
+
+void screenOpen(benchmark::State& state, const Plant* plant) {
+  SilentInteraction person;
+  pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
+  screen.FormShow();
+  screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
+  timed(state, "screen/" + std::to_string(plant->orders), [&] {
+    screen.B_LocalizaClick();
+    benchmark::DoNotOptimize(screen.MainTable().recordCount());
+  });
+  state.counters["rows"] = screen.MainTable().recordCount();
+}
+
+// The same statement as the screen sends it, read column by column.
+void rawStatement(benchmark::State& state, const Plant* plant) {
+  SilentInteraction person;
+  pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
+  screen.FormShow();
+  screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
+  pcp::db::Query translated(screen.connection(), screen.MainTable().sql());
+  for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "JANELA_INICIO", "JANELA_FIM", "PERIODO_INICIO",
+                           "PERIODO_FIM", "MAE_INICIO", "MAE_FIM"}) {
+    translated.bind(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
+  }
+  translated.exec();
+  const QString sql = translated.raw().lastQuery();
+  const QVariantList binds = translated.raw().boundValues();
+  const QSqlDatabase db = QSqlDatabase::database(plant->connection);
+  int rows = 0;
+  timed(state, "raw/" + std::to_string(plant->orders), [&] {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) throw std::runtime_error(query.lastError().text().toStdString());
+    for (int i = 0; i < binds.size(); ++i) query.bindValue(i, binds.at(i));
+    if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
+    rows = 0;
+    const int columns = query.record().count();
+    while (query.next()) {
+      for (int column = 0; column < columns; ++column) {
+        QVariant value = query.value(column);
+        benchmark::DoNotOptimize(value);
+      }
+      ++rows;
+    }
+  });
+  state.counters["rows"] = rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
+  const Plant bench = openPlant(pcp::plantdb::DemoOptions::kBenchOrders);
+  for (const Plant* plant : {&demo, &bench}) {
+    const std::string size = std::to_string(plant->orders);
+    benchmark::RegisterBenchmark(("BM_RawStatement/" + size).c_str(), rawStatement, plant)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ScreenOpen/" + size).c_str(), screenOpen, plant)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const Plant* plant : {&demo, &bench}) {
+    const std::string size = std::to_string(plant->orders);
+    const Timing& raw = timings["raw/" + size];
+    const Timing& screen = timings["screen/" + size];
+    if (raw.iterations && screen.iterations) {
+      std::printf("%d orders: screen open / raw statement: %.2fx\n", plant->orders,
+                  screen.perIteration() / raw.perIteration());
+    }
+  }
+  return 0;
+}

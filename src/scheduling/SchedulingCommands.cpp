@@ -1,0 +1,189 @@
+// The scheduling screen's enabling, captions, ticking and rescheduling.
+
+#include <optional>
+
+#include "db/Query.h"
+#include "db/TransactionScope.h"
+#include "scheduling/SchedulingScreen.h"
+
+namespace pcp::scheduling {
+
+namespace {
+
+// The current partial closing of an order (its highest one).
+struct ParcialAtual {
+  QString tipo;
+  bool fechado = false;
+};
+
+std::optional<ParcialAtual> parcialAtual(const db::Connection& connection, qlonglong order) {
+  db::Query query(connection, QStringLiteral(R"(/*PRG# 7173*/
+SELECT E.TIPO_ENCERRAMENTO, E.DATA_FECHAMENTO
+  FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO E
+ WHERE E.ID_TABELA_PCP = :ID_TABELA_PCP
+   AND E.ID_TABELA_PCP_ENCERRAMENTO = (SELECT MAX(X.ID_TABELA_PCP_ENCERRAMENTO)
+                                         FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO X
+                                        WHERE X.ID_TABELA_PCP = :ID_TABELA_PCP))"));
+  query.bind(QStringLiteral("ID_TABELA_PCP"), order);
+  query.exec();
+  if (!query.next()) return std::nullopt;
+  return ParcialAtual{query.text(QStringLiteral("TIPO_ENCERRAMENTO")), !query.isNull(QStringLiteral("DATA_FECHAMENTO"))};
+}
+
+}  // namespace
+
+bool SchedulingScreen::isMotherRow(int row) const {
+  const db::Dataset& orders = MainTable();
+  if (row < 0 || row >= orders.recordCount()) return false;
+  return orders.value(row, orders.fieldIndex(QStringLiteral("TABELA_MAE"))).toInt() != 0;
+}
+
+QString SchedulingScreen::releaseCaption(int row) const {
+  const db::Dataset& orders = MainTable();
+  const bool liberado = orders.value(row, orders.fieldIndex(QStringLiteral("LIBERADO"))).toInt() == 1;
+  return liberado ? tr("&Desfazer Liberação") : tr("&Liberar OP");
+}
+
+RowLook SchedulingScreen::rowLook(int row) const {
+  const db::Dataset& orders = MainTable();
+  const auto value = [&](const char* field) { return orders.value(row, orders.fieldIndex(QLatin1String(field))); };
+  return {value("TABELA_MAE").toInt() != 0, value("LIBERADO").toInt() == 1, value("PROCESSADO").toInt() == 1,
+          !value("DATA_FECHAMENTO").isNull(), value("SITUACAO").toString()};
+}
+
+bool SchedulingScreen::shiftAndFlowEditable() const {
+  const db::Dataset& orders = MainTable();
+  return orders.currentRow() >= 0 && !isMotherRow() && orders.isNull(QStringLiteral("DT_ENC_EXIBICAO"));
+}
+
+// MainTableAfterScroll.
+void SchedulingScreen::afterScroll() {
+  const int row = MainTable().currentRow();
+  if (selection_.isEmpty() && row >= 0) look(SchedulingCommand::LiberarOP).caption = releaseCaption(row);
+  const bool order = row >= 0 && !isMotherRow(row);
+  for (auto c : {SchedulingCommand::Copiar, SchedulingCommand::Insumos, SchedulingCommand::Encerrar,
+                 SchedulingCommand::Fechar, SchedulingCommand::LiberarOP}) {
+    look(c).enabled = order;
+  }
+  Ativa_Desativa_Botoes();
+  Q_EMIT screenChanged();
+}
+
+void SchedulingScreen::adjustCommands() {
+  if (isMotherRow()) setCommandEnabled(framework::BrowseCommand::Print, false);
+}
+
+void SchedulingScreen::setarCaptionBotaoFechar() {
+  const db::Dataset& orders = MainTable();
+  QString caption = tr("&Fechar");
+  if (orders.currentRow() >= 0 && !isMotherRow()) {
+    const bool fechada = !orders.isNull(QStringLiteral("DATA_FECHAMENTO"));
+    if (hasLine() && linhas_.flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) {
+      const auto parcial = parcialAtual(connection(), orders.integer(QStringLiteral("ID_TABELA_PCP")));
+      if (!parcial || (parcial->tipo == QLatin1String("E") && !parcial->fechado)) {
+        caption = tr("&Fechar Parcial");
+      } else if (parcial->tipo == QLatin1String("E")) {
+        caption = tr("&Reabrir Parcial");
+      } else if (parcial->tipo == QLatin1String("F")) {
+        caption = parcial->fechado ? tr("&Reabrir") : tr("&Fechar");
+      } else {
+        caption = tr("&Reabrir");
+      }
+    } else if (fechada) {
+      caption = tr("&Reabrir");
+    }
+  }
+  look(SchedulingCommand::Fechar).caption = caption;
+  Q_EMIT screenChanged();
+}
+
+// The tick lives only in memory: the row's change is taken into the cache's
+// baseline at once, so no save ever writes it.
+void SchedulingScreen::setSelecionado(int row, bool value) {
+  db::Dataset& orders = MainTable();
+  orders.moveTo(row);
+  orders.edit();
+  orders.setFieldValue(QStringLiteral("SELECIONADO"), value ? 1 : 0);
+  orders.post();
+  orders.commitUpdates();
+}
+
+bool SchedulingScreen::marcarLinha(int row, bool marcado) {
+  db::Dataset& orders = MainTable();
+  if (row < 0 || row >= orders.recordCount() || isMotherRow(row)) return false;
+  const int selecionado = orders.fieldIndex(QStringLiteral("SELECIONADO"));
+  if ((orders.value(row, selecionado).toInt() == 1) == marcado) return true;
+  setSelecionado(row, marcado);
+  const qlonglong order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
+  if (marcado) {
+    selection_.tick(order, releaseCaption(row));
+  } else {
+    selection_.untick(order);
+  }
+  if (!selection_.isEmpty()) look(SchedulingCommand::LiberarOP).caption = selection_.caption();
+  afterScroll();
+  return true;
+}
+
+void SchedulingScreen::SelecionarOP(int vSituacao) {
+  db::Dataset& orders = MainTable();
+  if (vSituacao == 1) selection_.reset();
+  const db::Bookmark current = orders.bookmark();
+  qlonglong previous = -1;
+  for (int row = 0; row < orders.recordCount(); ++row) {
+    if (isMotherRow(row)) continue;
+    setSelecionado(row, vSituacao == 1);
+    const qlonglong order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
+    if (activeTab_ == SchedulingTab::Industrializados && vSituacao == 1 && order != previous) {
+      selection_.tick(order, releaseCaption(row));
+    }
+    previous = order;
+  }
+  if (vSituacao == 0) selection_.reset();
+  if (!selection_.isEmpty()) look(SchedulingCommand::LiberarOP).caption = selection_.caption();
+  orders.gotoBookmark(current);
+  afterScroll();
+}
+
+void SchedulingScreen::InverterSelecaoOP() {
+  db::Dataset& orders = MainTable();
+  const db::Bookmark current = orders.bookmark();
+  const int selecionado = orders.fieldIndex(QStringLiteral("SELECIONADO"));
+  for (int row = 0; row < orders.recordCount(); ++row) {
+    if (!isMotherRow(row)) setSelecionado(row, orders.value(row, selecionado).toInt() != 1);
+  }
+  orders.gotoBookmark(current);
+  afterScroll();
+}
+
+bool SchedulingScreen::moverOrdem(int row, const QDateTime& inicio) {
+  db::Dataset& orders = MainTable();
+  if (row < 0 || row >= orders.recordCount() || isMotherRow(row)) return false;
+  orders.moveTo(row);
+  db::TransactionScope transaction(connection());
+  try {
+    orders.edit();
+    orders.setFieldValue(QStringLiteral("DATA_PROGRAMACAO"), inicio);
+    orders.post();
+    orders.applyUpdates();
+    transaction.commit();
+    orders.commitUpdates();
+  } catch (...) {
+    if (orders.isEditing()) orders.cancel();
+    orders.cancelUpdates();
+    throw;
+  }
+  AtualizaGrid();
+  return true;
+}
+
+bool SchedulingScreen::mayRun(SchedulingCommand c) {
+  Ativa_Desativa_Botoes();
+  const bool hasOrder = MainTable().currentRow() >= 0 && !isMotherRow();
+  const bool needsOrder = c != SchedulingCommand::OPMae && c != SchedulingCommand::GerarConsumo;
+  // A new order or mother order needs the insert permission, like Novo.
+  const bool permitted = needsOrder || !permissions().noInsert;
+  return command(c).visible && command(c).enabled && permitted && (!needsOrder || hasOrder);
+}
+
+}  // namespace pcp::scheduling

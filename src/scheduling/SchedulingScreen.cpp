@@ -1,0 +1,323 @@
+#include "scheduling/SchedulingScreen.h"
+
+#include "db/Query.h"
+#include "db/TransactionScope.h"
+#include "module/Refusal.h"
+#include "scheduling/SchedulingQueries.h"
+#include "services/Lookups.h"
+#include "services/Session.h"
+#include "services/orders/OrderCodes.h"
+
+namespace pcp::scheduling {
+
+using db::FieldDef;
+using db::FieldType;
+
+namespace {
+
+const QString kTipoIndustrializado = QStringLiteral("I");
+
+bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
+
+}  // namespace
+
+SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& interaction, QObject* parent)
+    : BrowseForm(connection, interaction, parent),
+      linhas_(connection, linhasSql()),
+      parametros_(connection, parametrosSql()),
+      funcionario_(connection, funcionarioSql()) {
+  linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
+                     {"CODIGO_EMPRESA", FieldType::Integer},
+                     {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
+                     {"UTILIZA_TURNO_PRODUCAO", FieldType::Flag},
+                     {"TIPO_PROCESSO", FieldType::Text},
+                     {"PERMITE_FECHAR_OP_ELABORACAO", FieldType::Flag},
+                     {"UTILIZA_PRODUCAO_ENCOMENDA", FieldType::Flag}});
+  linhas_.setKeyFields({QStringLiteral("ID_LINHA_PRODUCAO")});
+  declareMainTable();
+
+  retranslate();
+  look(SchedulingCommand::GerarConsumo).enabled = false;
+  look(SchedulingCommand::LiberarOP).visible = false;
+}
+
+void SchedulingScreen::retranslate() {
+  setCaption(tr("Programação de Produção"));
+  look(SchedulingCommand::Copiar).caption = tr("C&opiar");
+  look(SchedulingCommand::OPMae).caption = tr("N&ova OP Mãe");
+  look(SchedulingCommand::Encerrar).caption = tr("Encerrar");
+  look(SchedulingCommand::Insumos).caption = tr("Insumos");
+  look(SchedulingCommand::GerarConsumo).caption = tr("&Gerar Consumo");
+  setarCaptionBotaoFechar();
+  if (selection_.isEmpty()) {
+    look(SchedulingCommand::LiberarOP).caption = tr("&Liberar OP");
+    afterScroll();
+  }
+}
+
+SchedulingScreen::~SchedulingScreen() = default;
+
+void SchedulingScreen::declareMainTable() {
+  db::Dataset& orders = MainTable();
+  orders.setSql(mainTableSql());
+  orders.addFields({
+      FieldDef("SELECIONADO", FieldType::Flag, QString()).asReadOnly(),
+      FieldDef("ID_TABELA_PCP_MAE", FieldType::Integer, tr("OP Mãe")).asHidden(),
+      {"ID_TABELA_PCP", FieldType::Integer, tr("O.P.")},
+      {"DATA_ABERTURA", FieldType::Text, tr("Data Abertura")},
+      FieldDef("DATA_PROGRAMACAO", FieldType::DateTime, tr("Programação"), QStringLiteral("dd/MM/yyyy")),
+      {"DESCRICAO", FieldType::Text, tr("Descrição")},
+      {"DESCRICAO_FAMILIA", FieldType::Text, tr("Família")},
+      {"QUANTIDADE", FieldType::Number, tr("Quantidade"), QStringLiteral(",0")},
+      {"PRIORIDADE", FieldType::Integer, tr("Prioridade")},
+      FieldDef("DESCRICAO_ORIGEM", FieldType::Text, tr("Origem")).asCalculated(),
+      {"DATA_ENCERRAMENTO", FieldType::Text, tr("Data Fechamento")},
+      FieldDef("PROCESSO", FieldType::Text, tr("Processo")).asHidden(),
+      FieldDef("ATIVA_ENTRADA", FieldType::Flag, tr("Ent")).asReadOnly(),
+      FieldDef("ATIVA_SAIDA", FieldType::Flag, tr("Saí")).asReadOnly(),
+      FieldDef("SITUACAO_TABELA_PCP", FieldType::Text, tr("Situação")).asCalculated(),
+      FieldDef("TURNO1", FieldType::Flag, tr("1o.")).asReadOnly(),
+      FieldDef("TURNO2", FieldType::Flag, tr("2o.")).asReadOnly(),
+      FieldDef("TURNO3", FieldType::Flag, tr("3o.")).asReadOnly(),
+      FieldDef("TURNO4", FieldType::Flag, tr("4o.")).asReadOnly(),
+      FieldDef("DESC_POSSUI_INSUMOS", FieldType::Text, tr("Insumos")).asCalculated(),
+      FieldDef("SITUACAO_ENCERRADO", FieldType::Flag, tr("Encerrada")).asReadOnly(),
+      FieldDef("SITUACAO_INSUMOS", FieldType::Flag, tr("Insumos")).asReadOnly(),
+      FieldDef("SITUACAO_FECHAMENTO", FieldType::Flag, tr("Fechada")).asReadOnly(),
+      FieldDef("SITUACAO", FieldType::Text).asHidden(),
+      FieldDef("LIBERADO", FieldType::Flag).asHidden(),
+      FieldDef("TABELA_MAE", FieldType::Integer).asHidden(),
+      FieldDef("CAMPO_RESOURCE", FieldType::Integer).asHidden(),
+      FieldDef("PROCESSADO", FieldType::Integer).asHidden(),
+      FieldDef("ID_LINHA_PRODUCAO", FieldType::Integer).asHidden(),
+      FieldDef("CODIGO_EMPRESA", FieldType::Integer).asHidden(),
+      FieldDef("ID_FAMILIA", FieldType::Integer).asHidden(),
+      FieldDef("PESO_MEDIO", FieldType::Number, tr("Peso Médio"), QStringLiteral(",0.000")).asHidden(),
+      FieldDef("RENDIMENTO_TOTAL", FieldType::Number).asHidden(),
+      FieldDef("PESO_TOTAL", FieldType::Number, tr("Peso Total"), QStringLiteral(",0.000")).asHidden().asCalculated(),
+      FieldDef("PESO_LIQUIDO", FieldType::Number, tr("Peso Líquido"), QStringLiteral(",0.000"))
+          .asHidden()
+          .asCalculated(),
+      FieldDef("ORIGEM", FieldType::Text).asHidden(),
+      FieldDef("TIPO_PROCESSO", FieldType::Text).asHidden(),
+      FieldDef("DT_ENC_EXIBICAO", FieldType::DateTime).asHidden(),
+      FieldDef("DATA_FECHAMENTO", FieldType::DateTime).asHidden(),
+      FieldDef("POSSUI_INSUMOS", FieldType::Flag).asHidden(),
+      FieldDef("D_SITUACAO_TABELA_PCP", FieldType::Text).asHidden(),
+      FieldDef("SITUACAO_HISTORICO", FieldType::Text).asHidden(),
+      FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated(),
+      FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated(),
+      FieldDef("NUMERO_DESCRICAO_OP", FieldType::Text).asHidden().asCalculated(),
+  });
+  orders.setKeyFields({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")});
+  // Until the order editor brings its own statements, the screen itself only
+  // ever writes the scheduled day (the planner's drag).
+  orders.setUpdateObject({QString(), reprogramarSql(), QString()});
+
+  orders.calcFields.add([](db::CalcRow& row) {
+    namespace ordem = services::ordem;
+    const bool mae = row.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
+    const QString origem = row.value(QStringLiteral("ORIGEM")).toString();
+    const QString tipoProcesso = ordem::descricaoTipoProcesso(row.value(QStringLiteral("TIPO_PROCESSO")).toString());
+    row.setValue(QStringLiteral("DESCRICAO_SITUACAO"), ordem::descricaoSituacao(row.value(QStringLiteral("SITUACAO")).toString()));
+    row.setValue(QStringLiteral("DESCRICAO_ORIGEM"), ordem::descricaoOrigem(origem));
+    row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
+    const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
+    row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
+                 (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") + tipoProcesso +
+                     QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO")).toString().left(60));
+    const double total = ordem::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
+                                          row.value(QStringLiteral("PESO_MEDIO")).toDouble());
+    row.setValue(QStringLiteral("PESO_TOTAL"), total);
+    row.setValue(QStringLiteral("PESO_LIQUIDO"),
+                 ordem::pesoLiquido(total, row.value(QStringLiteral("RENDIMENTO_TOTAL")).toDouble()));
+    if (mae) return;
+    const bool industrializado = origem == kTipoIndustrializado;
+    if (industrializado) {
+      row.setValue(QStringLiteral("DESC_POSSUI_INSUMOS"),
+                   isOne(row.value(QStringLiteral("POSSUI_INSUMOS"))) ? tr("Possui") : QStringLiteral("-"));
+    }
+    row.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
+                 ordem::situacaoTabelaPcp({origem, row.value(QStringLiteral("D_SITUACAO_TABELA_PCP")).toString(),
+                                           row.value(QStringLiteral("SITUACAO_HISTORICO")).toString(),
+                                           !row.value(QStringLiteral("DT_ENC_EXIBICAO")).isNull(),
+                                           !row.value(QStringLiteral("DATA_FECHAMENTO")).isNull()}));
+  });
+
+  orders.afterOpen.add([this](db::Dataset&) { selection_.reset(); });
+  orders.afterScroll.add([this](db::Dataset&) { afterScroll(); });
+  // The save checks that concern the scheduled day, for the planner's drag.
+  orders.beforePost.add([this](db::Dataset& d) {
+    if (d.fieldValue(QStringLiteral("DATA_PROGRAMACAO")) == d.oldValue(QStringLiteral("DATA_PROGRAMACAO"))) return;
+    const QVariant ativa =
+        db::Query::scalar(connection(), QStringLiteral("SELECT ATIVA FROM ZELTA_PCP.LINHA_PRODUCAO "
+                                                       "WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"),
+                          {{QStringLiteral("ID_LINHA_PRODUCAO"), d.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO"))}});
+    if (!isOne(ativa)) throw module::Refusal::error(tr("ATENÇÃO: A linha de produção informada está desativada !"));
+    if (d.isNull(QStringLiteral("DATA_PROGRAMACAO")) &&
+        !isOne(parametros_.isOpen() ? parametros_.fieldValue(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")) : QVariant())) {
+      throw module::Refusal::error(tr("ATENÇÃO: É necessário informar a data de programação !"));
+    }
+  });
+}
+
+qlonglong SchedulingScreen::selectedLine() const {
+  return hasLine() ? linhas_.integer(QStringLiteral("ID_LINHA_PRODUCAO")) : 0;
+}
+
+QString SchedulingScreen::tipoProcessoLinha() const {
+  return hasLine() ? linhas_.text(QStringLiteral("TIPO_PROCESSO")) : QString();
+}
+
+void SchedulingScreen::FormShow() {
+  bindMainTable();
+  BrowseForm::FormShow();
+  alterou_tabela = false;
+  linhas_.reopen();
+  v_estoque_on_line = isOne(services::LeConfiguracao(connection(), QStringLiteral("estoque_on_line")));
+  readParameters();
+  funcionario_.reopen();
+
+  const QDate hoje = services::DataHoraServidor(connection()).date();
+  dataBase_ = hoje;
+  dataInicio_ = hoje;
+  dataFinal_ = hoje;
+  const bool genericas = isTabVisible(SchedulingTab::Genericas);
+  activeTab_ = genericas ? SchedulingTab::Genericas : SchedulingTab::Programadas;
+
+  B_LocalizaClick();
+  look(SchedulingCommand::Fechar).visible = tipoProcessoLinha() == kTipoIndustrializado;
+  const bool gerarConsumo = isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO")));
+  look(SchedulingCommand::GerarConsumo).visible = gerarConsumo;
+  look(SchedulingCommand::GerarConsumo).enabled = gerarConsumo;
+  AjustaQntdTurnos();
+  AceitaMotivo = false;
+  Q_EMIT screenChanged();
+}
+
+// The company's parameters follow the selected line (the generic tab with
+// them), so a line of another company never works with the first line's.
+void SchedulingScreen::readParameters() {
+  parametros_.close();
+  parametros_.setParam(QStringLiteral("CODIGO_EMPRESA"),
+                       hasLine() ? linhas_.fieldValue(QStringLiteral("CODIGO_EMPRESA")) : QVariant());
+  parametros_.open();
+  const bool genericas = isOne(parametros_.fieldValue(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")));
+  setTabVisible(SchedulingTab::Genericas, genericas);
+  if (!genericas && activeTab_ == SchedulingTab::Genericas) activeTab_ = SchedulingTab::Programadas;
+}
+
+void SchedulingScreen::selecionarLinha(qlonglong idLinhaProducao) {
+  if (!linhas_.locate(QStringLiteral("ID_LINHA_PRODUCAO"), idLinhaProducao)) return;
+  readParameters();
+  B_LocalizaClick();
+}
+
+void SchedulingScreen::selecionarSituacao(const QString& situacao) {
+  situacao_ = situacao;
+  B_LocalizaClick();
+}
+
+void SchedulingScreen::setDataBase(const QDate& date) {
+  dataBase_ = date;
+  B_LocalizaClick();
+}
+
+void SchedulingScreen::setPeriodo(const QDate& inicio, const QDate& fim) {
+  dataInicio_ = inicio;
+  dataFinal_ = fim;
+  B_LocalizaClick();
+}
+
+void SchedulingScreen::selecionarAba(SchedulingTab tab) {
+  if (!isTabVisible(tab) || tab == activeTab_) return;
+  activeTab_ = tab;
+  // The customer-order tab has its own queries; the others list MainTable.
+  if (tab != SchedulingTab::ProducaoEncomenda) B_LocalizaClick();
+  Q_EMIT screenChanged();
+}
+
+void SchedulingScreen::bindMainTable() {
+  db::Dataset& orders = MainTable();
+  orders.setParam(QStringLiteral("TIPO"), activeTab_ == SchedulingTab::Genericas ? QStringLiteral("G") : QStringLiteral("P"));
+  orders.setParam(QStringLiteral("SITUACAO"), situacao_);
+  // Without a permitted line there is nothing to list: no line is never
+  // "every line".
+  orders.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), hasLine() ? QVariant(selectedLine()) : QVariant());
+  const DayRange janela = plannerWindow(dataBase_.isValid() ? dataBase_ : QDate(2000, 1, 1));
+  const DayRange periodo = wholeDays(dataInicio_, dataFinal_);
+  orders.setParam(QStringLiteral("JANELA_INICIO"), janela.start);
+  orders.setParam(QStringLiteral("JANELA_FIM"), janela.endExclusive);
+  orders.setParam(QStringLiteral("PERIODO_INICIO"), periodo.start);
+  orders.setParam(QStringLiteral("PERIODO_FIM"), periodo.endExclusive);
+  const DayRange& mae = tipoProcessoLinha() == kTipoIndustrializado ? periodo : janela;
+  orders.setParam(QStringLiteral("MAE_INICIO"), mae.start);
+  orders.setParam(QStringLiteral("MAE_FIM"), mae.endExclusive);
+}
+
+void SchedulingScreen::openMainTable() {
+  bindMainTable();
+  MainTable().open();
+}
+
+void SchedulingScreen::onLocaliza() {
+  vAbrindoQuery = true;
+  MainTable().close();
+  openMainTable();
+  ReposicionarCalendario();
+  setarCaptionBotaoFechar();
+  setTabVisible(SchedulingTab::ProducaoEncomenda,
+                hasLine() && linhas_.flag(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")));
+  applyLineType();
+  look(SchedulingCommand::LiberarOP).visible = activeTab_ == SchedulingTab::Industrializados;
+  vAbrindoQuery = false;
+  Ativa_Desativa_Botoes();
+  Q_EMIT screenChanged();
+}
+
+// A processed-products line shows its orders in the ticked grid instead of
+// the planner, with the closing commands. The generic tab, when it is the
+// one in use, stays where it is.
+void SchedulingScreen::applyLineType() {
+  const bool industrializado = tipoProcessoLinha() == kTipoIndustrializado;
+  const SchedulingTab lineTab = industrializado ? SchedulingTab::Industrializados : SchedulingTab::Programadas;
+  setTabVisible(SchedulingTab::Programadas, !industrializado);
+  setTabVisible(SchedulingTab::Industrializados, industrializado);
+  if (activeTab_ != SchedulingTab::Genericas && activeTab_ != SchedulingTab::ProducaoEncomenda) activeTab_ = lineTab;
+  if (!isTabVisible(activeTab_)) activeTab_ = lineTab;
+  for (auto c : {SchedulingCommand::Encerrar, SchedulingCommand::Insumos, SchedulingCommand::Fechar}) {
+    look(c).visible = industrializado;
+  }
+  shiftBand_ = industrializado && hasLine() && linhas_.flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO"));
+  plannerSourceActive_ = !industrializado;
+  afterScroll();
+}
+
+void SchedulingScreen::setTabVisible(SchedulingTab tab, bool visible) { tabVisible_[size_t(tab)] = visible; }
+
+void SchedulingScreen::ReposicionarCalendario() {
+  plannerStart_ = scheduling::plannerStart(dataBase_);
+  Q_EMIT screenChanged();
+}
+
+void SchedulingScreen::AjustaQntdTurnos() {
+  shiftColumns_.fill(false);
+  db::Query turnos(connection(), QStringLiteral("SELECT ID_TURNO_PRODUCAO FROM ZELTA_PCP.TURNO_PRODUCAO "
+                                                "ORDER BY ID_TURNO_PRODUCAO"));
+  turnos.exec();
+  while (turnos.next()) {
+    const qlonglong id = turnos.integer(QStringLiteral("ID_TURNO_PRODUCAO"));
+    if (id >= 1 && id <= 4) shiftColumns_[size_t(id - 1)] = true;
+  }
+  Q_EMIT screenChanged();
+}
+
+void SchedulingScreen::AtualizaGrid() {
+  const db::Bookmark current = MainTable().bookmark();
+  MainTable().close();
+  openMainTable();
+  MainTable().gotoBookmark(current);
+  Q_EMIT screenChanged();
+}
+
+}  // namespace pcp::scheduling

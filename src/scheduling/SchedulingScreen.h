@@ -1,0 +1,163 @@
+#pragma once
+// The production scheduling screen (TF_ProgramacaoOrdemProducao), headless:
+// the lines the user may work with, the orders of the selected line on the
+// generic, planner and processed-products tabs, the ticked orders and the
+// enabling of every command. SchedulingView renders it.
+//
+// Rows of MainTable are orders or mother orders (TABELA_MAE = 1); the two
+// kinds share number ranges, so rows are keyed by (TABELA_MAE, ID_TABELA_PCP)
+// and a mother row is never ticked, moved or saved as an order.
+
+#include <QDate>
+#include <QDateTime>
+#include <array>
+
+#include "db/Dataset.h"
+#include "framework/browse/BrowseForm.h"
+#include "scheduling/PlannerLayout.h"
+#include "scheduling/ReleaseSelection.h"
+
+namespace pcp::scheduling {
+
+// PageControl1's tabs.
+enum class SchedulingTab { Genericas, Programadas, Industrializados, ProducaoEncomenda };
+inline constexpr int kSchedulingTabCount = 4;
+
+// The screen's own tool-bar commands, after the template's.
+enum class SchedulingCommand { Copiar, OPMae, Encerrar, Insumos, Fechar, GerarConsumo, LiberarOP };
+inline constexpr int kSchedulingCommandCount = 7;
+
+struct CommandLook {
+  bool visible = true;
+  bool enabled = true;
+  QString caption;
+};
+
+class SchedulingScreen : public framework::BrowseForm {
+  Q_OBJECT
+
+ public:
+  SchedulingScreen(db::Connection connection, ui::Interaction& interaction, QObject* parent = nullptr);
+  ~SchedulingScreen() override;
+
+  db::Dataset& Q_Empresa() { return linhas_; }
+  db::Dataset& Q_Parametros() { return parametros_; }
+  db::Dataset& Q_Funcionario() { return funcionario_; }
+
+  // FormShow: the template's show, then the lines, parameters, tabs, dates
+  // and the first locate.
+  void FormShow();
+
+  // ---- Filters: each one reloads the orders (B_LocalizaClick) ----
+  // DBLookupComboBox1CloseUp: the line chosen; its company's parameters are
+  // read again. A line the user may not work with is refused.
+  void selecionarLinha(qlonglong idLinhaProducao);
+  // RadioButton1..3: "A", "C" or "P".
+  void selecionarSituacao(const QString& situacao);
+  void setDataBase(const QDate& date);  // cxDatePeriodo
+  void setPeriodo(const QDate& inicio, const QDate& fim);  // edtDataInicio, edtDataFinal
+  // PageControl1Change: the person picks a visible tab.
+  void selecionarAba(SchedulingTab tab);
+
+  QString situacaoFiltro() const { return situacao_; }
+  QDate dataBase() const { return dataBase_; }
+  QDate dataInicio() const { return dataInicio_; }
+  QDate dataFinal() const { return dataFinal_; }
+  bool hasLine() const { return linhas_.isOpen() && !linhas_.isEmpty(); }
+  qlonglong selectedLine() const;
+  QString tipoProcessoLinha() const;  // TIPO_PROCESSO of the selected line
+
+  SchedulingTab activeTab() const { return activeTab_; }
+  bool isTabVisible(SchedulingTab tab) const { return tabVisible_[size_t(tab)]; }
+
+  // ---- Commands ----
+  const CommandLook& command(SchedulingCommand c) const { return commands_[size_t(c)]; }
+  // setarCaptionBotaoFechar: the cost-closing command's caption for the
+  // current order.
+  void setarCaptionBotaoFechar();
+  // Whether a command may run now: it is shown and enabled, the current row
+  // is an order where it needs one, and the permissions allow it. Every
+  // command of the screen asks this first, so no shortcut gets round it.
+  bool mayRun(SchedulingCommand c);
+
+  // ---- Processed-products grid ----
+  bool isShiftColumnVisible(int turno) const { return shiftColumns_.at(size_t(turno - 1)); }  // 1..4
+  bool isShiftBandVisible() const { return shiftBand_; }
+  void AjustaQntdTurnos();
+  // The entry/exit and shift ticks of the current order may change: it is an
+  // order without a closing date.
+  bool shiftAndFlowEditable() const;
+  // Ticking or unticking one row: selection only, nothing is written.
+  // A mother row cannot be ticked (false, nothing changes).
+  bool marcarLinha(int row, bool marcado);
+  void SelecionarOP(int vSituacao);  // 1 tick all orders, 0 untick all
+  void InverterSelecaoOP();
+  const ReleaseSelection& selecao() const { return selection_; }
+  bool isMotherRow(int row) const;
+  bool isMotherRow() const { return isMotherRow(MainTable().currentRow()); }
+
+  // ---- Planner ----
+  void ReposicionarCalendario();
+  const PlannerStart& plannerStart() const { return plannerStart_; }
+  bool plannerSourceActive() const { return plannerSourceActive_; }
+  // DBPlanner2ItemMove: reschedules the order of `row` to `inicio`, through
+  // the save checks, in a transaction. Only DATA_PROGRAMACAO changes. False
+  // (and nothing changed) for a mother row or when a check refuses; the
+  // refusal goes on to the caller's command guard.
+  bool moverOrdem(int row, const QDateTime& inicio);
+  // The look of a row on the planner and in the grids.
+  RowLook rowLook(int row) const;
+
+  // The captions in the language now active.
+  void retranslate();
+
+  // AtualizaGrid: reopens the orders and comes back to the current one.
+  void AtualizaGrid();
+
+  // Settings read at show.
+  bool v_estoque_on_line = false;
+  bool alterou_tabela = false;
+  bool AceitaMotivo = false;
+  bool vAbrindoQuery = false;
+
+ Q_SIGNALS:
+  // Tabs, captions, visible columns or the planner position changed.
+  void screenChanged();
+
+ protected:
+  void onLocaliza() override;
+  void adjustCommands() override;
+
+ private:
+  void declareMainTable();
+  void readParameters();
+  void bindMainTable();
+  void openMainTable();
+  void applyLineType();
+  void setTabVisible(SchedulingTab tab, bool visible);
+  void setActiveTab(SchedulingTab tab);
+  void setSelecionado(int row, bool value);
+  QString releaseCaption(int row) const;
+  void afterScroll();
+  CommandLook& look(SchedulingCommand c) { return commands_[size_t(c)]; }
+
+  db::Dataset linhas_;
+  db::Dataset parametros_;
+  db::Dataset funcionario_;
+  QString situacao_ = QStringLiteral("A");
+  QDate dataBase_;
+  QDate dataInicio_;
+  QDate dataFinal_;
+  SchedulingTab activeTab_ = SchedulingTab::Programadas;
+  std::array<bool, kSchedulingTabCount> tabVisible_{true, true, true, false};
+  std::array<CommandLook, kSchedulingCommandCount> commands_{};
+  std::array<bool, 4> shiftColumns_{};
+  bool shiftBand_ = false;
+  bool plannerSourceActive_ = false;
+  PlannerStart plannerStart_;
+  ReleaseSelection selection_;
+};
+
+using TF_ProgramacaoOrdemProducao = SchedulingScreen;
+
+}  // namespace pcp::scheduling

@@ -1,0 +1,318 @@
+#include "scheduling/SchedulingView.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+#include "db/DatasetModel.h"
+#include "framework/GridWiring.h"
+#include "scheduling/FallbackMonthPlanner.h"
+#include "scheduling/RowStyleDelegate.h"
+#include "services/Controls.h"
+
+namespace pcp::scheduling {
+
+namespace {
+
+const QStringList kGenericColumns{"ID_TABELA_PCP", "DATA_ABERTURA", "DESCRICAO",      "DESCRICAO_FAMILIA",
+                                  "QUANTIDADE",    "PRIORIDADE",    "DESCRICAO_ORIGEM", "DATA_ENCERRAMENTO"};
+const QStringList kProcessedColumns{"SELECIONADO",        "ID_TABELA_PCP", "DATA_PROGRAMACAO",   "DESCRICAO",
+                                    "ATIVA_ENTRADA",      "ATIVA_SAIDA",   "SITUACAO_TABELA_PCP", "TURNO1",
+                                    "TURNO2",             "TURNO3",        "TURNO4",             "DESC_POSSUI_INSUMOS",
+                                    "SITUACAO_ENCERRADO", "SITUACAO_INSUMOS", "SITUACAO_FECHAMENTO"};
+
+void showOnly(QTableView& grid, const db::DatasetModel& model, const QStringList& fields) {
+  for (int column = 0; column < model.columnCount(); ++column) {
+    grid.setColumnHidden(column, !fields.contains(model.fieldName(column), Qt::CaseInsensitive));
+  }
+}
+
+}  // namespace
+
+SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget* parent)
+    : BrowseView(*screen, parent), screen_(std::move(screen)) {
+  setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(buildTop());
+  pages_ = new QTabWidget(central);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  tabs_[size_t(SchedulingTab::Genericas)] = buildGenericPage();
+  tabs_[size_t(SchedulingTab::Programadas)] = buildPlannerPage();
+  tabs_[size_t(SchedulingTab::Industrializados)] = buildProcessedPage();
+  encomendaNotice_ = new QLabel;
+  encomendaNotice_->setAlignment(Qt::AlignCenter);
+  tabs_[size_t(SchedulingTab::ProducaoEncomenda)] = encomendaNotice_;
+  for (QWidget* tab : tabs_) pages_->addTab(tab, QString());
+  layout->addWidget(pages_);
+  setCentralWidget(central);
+  addScreenCommands();
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (rendering_ || index < 0) return;
+    run([this, index] { screen_->selecionarAba(SchedulingTab(tabs_.size() > size_t(index) ? index : 0)); });
+  });
+  connect(screen_.get(), &SchedulingScreen::screenChanged, this, &SchedulingView::renderScreen);
+  retranslate();
+  resize(1100, 650);
+}
+
+SchedulingView::~SchedulingView() {
+  // The grids' models go with the template's view; the screen goes last.
+  delete centralWidget();
+}
+
+QWidget* SchedulingView::buildTop() {
+  auto* top = new QWidget;
+  auto* row = new QHBoxLayout(top);
+  lineLabel_ = new QLabel;
+  lines_ = new QComboBox;
+  lines_->setObjectName(QStringLiteral("DBLookupComboBox1"));
+  lines_->setMinimumWidth(280);
+  row->addWidget(lineLabel_);
+  row->addWidget(lines_);
+  row->addStretch();
+  connect(lines_, &QComboBox::activated, this, [this](int index) {
+    const qlonglong line = lines_->itemData(index).toLongLong();
+    run([this, line] { screen_->selecionarLinha(line); });
+  });
+  return top;
+}
+
+QWidget* SchedulingView::buildGenericPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* radios = new QHBoxLayout;
+  const QStringList codes{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("P")};
+  for (int i = 0; i < 3; ++i) {
+    situations_[size_t(i)] = new QRadioButton;
+    situations_[size_t(i)]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+    radios->addWidget(situations_[size_t(i)]);
+    connect(situations_[size_t(i)], &QRadioButton::clicked, this,
+            [this, code = codes.at(i)] { run([this, code] { screen_->selecionarSituacao(code); }); });
+  }
+  situations_[0]->setChecked(true);
+  radios->addStretch();
+  layout->addLayout(radios);
+  genericGrid_ = new QTableView;
+  genericGrid_->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+  layout->addWidget(genericGrid_);
+  setGrid(genericGrid_);
+  genericGrid_->setItemDelegate(new RowStyleDelegate(
+      [this](int row, bool) {
+        const db::Dataset& orders = screen_->MainTable();
+        return genericGridStyle(orders.value(row, orders.fieldIndex(QStringLiteral("SITUACAO"))).toString());
+      },
+      genericGrid_));
+  return page;
+}
+
+QWidget* SchedulingView::buildPlannerPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  dataBaseLabel_ = new QLabel;
+  dataBase_ = new QDateEdit;
+  dataBase_->setObjectName(QStringLiteral("cxDatePeriodo"));
+  dataBase_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dataBase_->setCalendarPopup(true);
+  row->addWidget(dataBaseLabel_);
+  row->addWidget(dataBase_);
+  row->addStretch();
+  layout->addLayout(row);
+  connect(dataBase_, &QDateEdit::editingFinished, this, [this] {
+    if (dataBase_->date() != screen_->dataBase()) run([this] { screen_->setDataBase(dataBase_->date()); });
+  });
+  planner_ = new FallbackMonthPlanner(*screen_, page);
+  layout->addWidget(planner_);
+  connect(planner_, &FallbackMonthPlanner::itemMoved, this, [this](int datasetRow, const QDate& day) {
+    run([this, datasetRow, day] { screen_->moverOrdem(datasetRow, QDateTime(day, QTime(0, 0))); });
+    planner_->reload();
+  });
+  connect(planner_, &FallbackMonthPlanner::itemDoubleClicked, this, [this](int datasetRow) {
+    run([this, datasetRow] {
+      screen_->MainTable().moveTo(datasetRow);
+      screen_->B_AlteraClick();
+    });
+  });
+  return page;
+}
+
+QWidget* SchedulingView::buildProcessedPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  periodLabel_ = new QLabel;
+  dataInicio_ = new QDateEdit;
+  dataInicio_->setObjectName(QStringLiteral("edtDataInicio"));
+  dataFinal_ = new QDateEdit;
+  dataFinal_->setObjectName(QStringLiteral("edtDataFinal"));
+  for (QDateEdit* edit : {dataInicio_, dataFinal_}) {
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    connect(edit, &QDateEdit::editingFinished, this, [this] {
+      if (dataInicio_->date() == screen_->dataInicio() && dataFinal_->date() == screen_->dataFinal()) return;
+      run([this] { screen_->setPeriodo(dataInicio_->date(), dataFinal_->date()); });
+    });
+  }
+  selectAll_ = new QPushButton;
+  selectAll_->setObjectName(QStringLiteral("b_SelecionarTodos"));
+  unselectAll_ = new QPushButton;
+  unselectAll_->setObjectName(QStringLiteral("b_DesmarcarTodos"));
+  connect(selectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(1); }); });
+  connect(unselectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(0); }); });
+  row->addWidget(periodLabel_);
+  row->addWidget(dataInicio_);
+  row->addWidget(dataFinal_);
+  row->addStretch();
+  row->addWidget(selectAll_);
+  row->addWidget(unselectAll_);
+  layout->addLayout(row);
+  processedGrid_ = new QTableView;
+  processedGrid_->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
+  processedGuard_ = std::make_unique<module::CommandGuard>(screen_->connection(), screen_->interaction());
+  framework::followDatasetRow(*processedGrid_, mainTableModel(), *processedGuard_);
+  processedGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  processedGrid_->setItemDelegate(new RowStyleDelegate(
+      [this](int row, bool selected) { return processedGridStyle(screen_->rowLook(row), selected); }, processedGrid_));
+  connect(processedGrid_, &QTableView::clicked, this, &SchedulingView::onProcessedClicked);
+  connect(processedGrid_, &QTableView::doubleClicked, this, [this] { run([this] { screen_->B_AlteraClick(); }); });
+  layout->addWidget(processedGrid_);
+  return page;
+}
+
+void SchedulingView::onProcessedClicked(const QModelIndex& index) {
+  if (mainTableModel().fieldName(index.column()).compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) != 0) return;
+  const db::Dataset& orders = screen_->MainTable();
+  const bool ticked = orders.value(index.row(), orders.fieldIndex(QStringLiteral("SELECIONADO"))).toInt() == 1;
+  run([this, row = index.row(), ticked] { screen_->marcarLinha(row, !ticked); });
+}
+
+void SchedulingView::addScreenCommands() {
+  static constexpr std::array kNames{"b_copiar", "btnOPMae", "B_Encerrar", "B_Insumos",
+                                     "b_fechar", "SpeedButton1", "btnLiberarOP"};
+  QToolBar* bar = toolBar();
+  bar->addSeparator()->setProperty(services::kToolBarTagProperty, bar->actions().size());
+  for (int i = 0; i < kSchedulingCommandCount; ++i) {
+    if (i == int(SchedulingCommand::Encerrar)) {
+      bar->addSeparator()->setProperty(services::kToolBarTagProperty, bar->actions().size());
+    }
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(kNames[size_t(i)]));
+    action->setProperty(services::kToolBarTagProperty, bar->actions().size());
+    // The commands themselves come with the order editing, closing and
+    // control screens; until then they only check that they may run.
+    connect(action, &QAction::triggered, this, [this, c = SchedulingCommand(i)] { run([this, c] { screen_->mayRun(c); }); });
+    bar->addAction(action);
+    commands_[size_t(i)] = action;
+  }
+  services::OrganizaToolBar(*bar);
+  localiza1_ = new QAction(this);
+  localiza1_->setObjectName(QStringLiteral("Localiza1"));
+  localiza1_->setShortcut(Qt::Key_F9);
+  localiza1_->setShortcutContext(Qt::WindowShortcut);
+  addAction(localiza1_);
+  popupMenu()->addAction(localiza1_);
+  connect(localiza1_, &QAction::triggered, this, [this] {
+    if (action(framework::BrowseCommand::Localiza)->isEnabled()) run([this] { screen_->B_LocalizaClick(); });
+  });
+}
+
+void SchedulingView::showEvent(QShowEvent* event) {
+  // The screen's own show replaces the template's.
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  run([this] { screen_->FormShow(); });
+  Q_EMIT shown();
+}
+
+void SchedulingView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  BrowseView::changeEvent(event);
+}
+
+void SchedulingView::retranslate() {
+  screen_->retranslate();
+  setWindowTitle(screen_->caption());
+  lineLabel_->setText(tr("Linha Produção"));
+  const QStringList tabTitles{tr("Genéricas"), tr("Programadas"), tr("Industrializados"), tr("Produção por encomenda")};
+  for (int i = 0; i < kSchedulingTabCount; ++i) pages_->setTabText(i, tabTitles.at(i));
+  situations_[0]->setText(tr("Ativa"));
+  situations_[1]->setText(tr("Concluída"));
+  situations_[2]->setText(tr("Pausa"));
+  dataBaseLabel_->setText(tr("Data Base"));
+  periodLabel_->setText(tr("Período"));
+  selectAll_->setText(tr("Selecionar Todos"));
+  unselectAll_->setText(tr("Desmarcar Todos"));
+  encomendaNotice_->setText(tr("Produção por encomenda"));
+  localiza1_->setText(tr("&Localiza"));
+  const QStringList hints{tr("Copiar uma O.P."), QString(), tr("Encerrar/Reativar Produção"),
+                          tr("Finalizar o Consumo de Insumos"), tr("Fechar Ordem de Produção"), QString(), QString()};
+  for (int i = 0; i < kSchedulingCommandCount; ++i) commands_[size_t(i)]->setToolTip(hints.at(i));
+  renderScreen();
+}
+
+void SchedulingView::fillLines() {
+  db::Dataset& linhas = screen_->Q_Empresa();
+  lines_->clear();
+  if (!linhas.isOpen()) return;
+  const int id = linhas.fieldIndex(QStringLiteral("ID_LINHA_PRODUCAO"));
+  const int name = linhas.fieldIndex(QStringLiteral("DESCRICAO"));
+  for (int row = 0; row < linhas.recordCount(); ++row) lines_->addItem(linhas.value(row, name).toString(), linhas.value(row, id));
+  lines_->setCurrentIndex(lines_->findData(screen_->selectedLine()));
+}
+
+void SchedulingView::showTab(SchedulingTab tab) {
+  run([this, tab] { screen_->selecionarAba(tab); });
+  renderScreen();
+}
+
+void SchedulingView::showTabOfFirstLine(SchedulingTab tab) {
+  db::Dataset& linhas = screen_->Q_Empresa();
+  const int id = linhas.fieldIndex(QStringLiteral("ID_LINHA_PRODUCAO"));
+  for (int row = 0; row < linhas.recordCount() && !screen_->isTabVisible(tab); ++row) {
+    const qlonglong line = linhas.value(row, id).toLongLong();
+    run([this, line] { screen_->selecionarLinha(line); });
+  }
+  showTab(tab);
+}
+
+void SchedulingView::renderScreen() {
+  if (rendering_) return;
+  rendering_ = true;
+  if (lines_->count() != screen_->Q_Empresa().recordCount()) fillLines();
+  lines_->setCurrentIndex(lines_->findData(screen_->selectedLine()));
+  for (int i = 0; i < kSchedulingTabCount; ++i) pages_->setTabVisible(i, screen_->isTabVisible(SchedulingTab(i)));
+  pages_->setCurrentIndex(int(screen_->activeTab()));
+  for (int i = 0; i < kSchedulingCommandCount; ++i) {
+    const CommandLook& look = screen_->command(SchedulingCommand(i));
+    commands_[size_t(i)]->setText(look.caption);
+    commands_[size_t(i)]->setVisible(look.visible);
+    commands_[size_t(i)]->setEnabled(look.enabled);
+  }
+  services::OrganizaToolBar(*toolBar());
+  showOnly(*genericGrid_, mainTableModel(), kGenericColumns);
+  QStringList processed = kProcessedColumns;
+  for (int turno = 1; turno <= 4; ++turno) {
+    if (!screen_->isShiftBandVisible() || !screen_->isShiftColumnVisible(turno)) {
+      processed.removeAll(QStringLiteral("TURNO%1").arg(turno));
+    }
+  }
+  showOnly(*processedGrid_, mainTableModel(), processed);
+  if (screen_->dataBase().isValid()) dataBase_->setDate(screen_->dataBase());
+  if (screen_->dataInicio().isValid()) dataInicio_->setDate(screen_->dataInicio());
+  if (screen_->dataFinal().isValid()) dataFinal_->setDate(screen_->dataFinal());
+  planner_->reload();
+  rendering_ = false;
+}
+
+}  // namespace pcp::scheduling
