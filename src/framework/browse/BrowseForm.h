@@ -72,10 +72,12 @@ class BrowseForm : public QObject {
   // MainTable opens, posts or deletes, and at every show.
   void Ativa_Desativa_Botoes();
 
-  // FormShow: reads the permissions anew and opens MainTable.
-  void FormShow();
+  // FormShow: reads the permissions anew and opens MainTable. A screen that
+  // does more at its show overrides it and calls the template's first; the
+  // view calls it at every show.
+  virtual void FormShow();
   // FormClose: forgets the remembered filter criteria.
-  void FormClose();
+  virtual void FormClose();
 
   // The commands. Each returns whether it ran (false: disabled, nothing done).
   bool B_NovoClick();

@@ -4,6 +4,7 @@
 
 #include "db/TransactionScope.h"
 #include "module/Refusal.h"
+#include "services/DatasetChanges.h"
 
 namespace pcp::framework {
 
@@ -182,7 +183,7 @@ bool DetailForm::FormCloseQuery() {
   db::Dataset& table = *mainTable_;
   if (!table.isOpen()) return true;
   if (table.isEditing()) ExecutaOnExit();
-  if (!table.updatesPending() && !table.recordChanged()) return true;
+  if (!table.updatesPending() && !services::RegistroAlterado(&table)) return true;
   switch (interaction_.askYesNoCancel(tr("Dados alterados. Deseja gravar o registro?"))) {
     case ui::Answer::Cancel: return false;
     case ui::Answer::Yes: Grava(); return true;
