@@ -10,6 +10,11 @@ class OracleDialect : public SqlDialect {
  public:
   QString name() const override { return QStringLiteral("Oracle"); }
   QList<TranslatedStatement> translate(const QString& oracleSql) const override;
+  QString beginTransaction() const override { return {}; }
+  QString releaseSavepoint(const QString&) const override { return {}; }
+  QString rollbackToSavepoint(const QString& name) const override {
+    return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+  }
 };
 
 }  // namespace pcp::db

@@ -23,6 +23,13 @@ class SqlDialect {
   // An anonymous block of procedure calls becomes one statement per call.
   // Throws DbError naming a construct the dialect cannot translate.
   virtual QList<TranslatedStatement> translate(const QString& oracleSql) const = 0;
+
+  // Transaction control as SQL text. Empty when the step has no statement on
+  // this database (Oracle opens a transaction by itself and releases no
+  // savepoint). COMMIT, ROLLBACK and SAVEPOINT <name> are the same everywhere.
+  virtual QString beginTransaction() const { return QStringLiteral("BEGIN"); }
+  virtual QString releaseSavepoint(const QString& name) const { return QStringLiteral("RELEASE ") + name; }
+  virtual QString rollbackToSavepoint(const QString& name) const { return QStringLiteral("ROLLBACK TO ") + name; }
 };
 
 // Picks the dialect for a Qt driver name ("QSQLITE", "QOCI", ...).

@@ -15,6 +15,7 @@ namespace {
 // Transaction control goes as plain SQL, not through QSqlDatabase::transaction(),
 // so a transaction the host opened and one the module opened look alike.
 void runControl(const Connection& connection, const QString& sql) {
+  if (sql.isEmpty()) return;
   QSqlQuery query(connection.database());
   if (!query.exec(sql)) throw databaseError(query.lastError(), sql);
 }
@@ -28,7 +29,7 @@ TransactionScope::TransactionScope(const Connection& connection) : connection_(c
     savepoint_ = QStringLiteral("sp%1").arg(++state.savepointCounter);
     runControl(connection_, QStringLiteral("SAVEPOINT ") + savepoint_);
   } else {
-    runControl(connection_, QStringLiteral("BEGIN"));
+    runControl(connection_, connection_.dialect().beginTransaction());
   }
   ++state.openScopes;
 }
@@ -45,7 +46,7 @@ TransactionScope::~TransactionScope() {
 void TransactionScope::commit() {
   if (finished_) return;
   // A failed commit leaves the scope open: the destructor rolls it back.
-  runControl(connection_, ownsTransaction() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
+  runControl(connection_, ownsTransaction() ? QStringLiteral("COMMIT") : connection_.dialect().releaseSavepoint(savepoint_));
   finish();
 }
 
@@ -57,8 +58,8 @@ void TransactionScope::rollback() {
       if (ownsTransaction()) {
         runControl(connection_, QStringLiteral("ROLLBACK"));
       } else {
-        runControl(connection_, QStringLiteral("ROLLBACK TO ") + savepoint_);
-        runControl(connection_, QStringLiteral("RELEASE ") + savepoint_);
+        runControl(connection_, connection_.dialect().rollbackToSavepoint(savepoint_));
+        runControl(connection_, connection_.dialect().releaseSavepoint(savepoint_));
       }
     }
   } catch (...) {

@@ -141,8 +141,8 @@ TEST_F(SqlDialectTest, TranslatesEachConstructAndSqliteRunsTheResult) {
       sqlite << statement.sql;
       parameters << statement.parameterNames;
     }
-    EXPECT_EQ(sqlite, c.sqlite);
-    EXPECT_EQ(parameters, c.parameters);
+    EXPECT_EQ(sqlite.join(u'\n').toStdString(), c.sqlite.join(u'\n').toStdString());
+    EXPECT_EQ(parameters.join(u',').toStdString(), c.parameters.join(u',').toStdString());
 
     Query query(connection_, QString::fromUtf8(c.oracle));
     for (const QString& name : parameters) query.bind(name, 1);
