@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTableWidget>
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
@@ -235,6 +240,32 @@ TEST_F(FilterTest, EditingRulesOfTheCriteriaRows) {
   });
   dialog.Filtro(*table);
   EXPECT_EQ(filterOperators().size(), 12);
+}
+
+TEST_F(FilterTest, TheDialogEditsCriteriaThroughTheFormsRules) {
+  interaction.answerModal([](ui::ModalForm& form) {
+    const auto dialog = form.createDialog(nullptr);
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), "Filtro");
+    dialog->findChild<QPushButton*>("DBNavigator1_Insert")->click();
+    auto* grid = dialog->findChild<QTableWidget*>("DBCtrlGrid1");
+    const auto cell = [grid](int column) { return grid->cellWidget(0, column); };
+    EXPECT_EQ(static_cast<QComboBox*>(cell(1))->currentText(), "ID");
+    auto* valor1 = static_cast<QLineEdit*>(cell(3));
+    auto* valor2 = static_cast<QLineEdit*>(cell(4));
+    EXPECT_FALSE(valor1->isReadOnly());
+    EXPECT_TRUE(valor2->isReadOnly());
+
+    static_cast<QComboBox*>(cell(2))->setCurrentText(operador::kNulo);
+    EXPECT_TRUE(valor1->isReadOnly());
+    static_cast<QComboBox*>(cell(1))->setCurrentText("VALOR");
+    dialog->findChild<QPushButton*>("B_OK")->click();
+    return dialog->result() == QDialog::Accepted;
+  });
+  TF_FiltroGlobal2 dialog(interaction);
+  ASSERT_TRUE(dialog.Filtro(*table));
+  EXPECT_EQ(dialog.criterios(), (QList<Criterio>{{kConectorE, "VALOR", operador::kNulo, {}, {}}}));
+  EXPECT_EQ(ids(), (QList<qlonglong>{4}));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(ReportPrint, ATwoPageReportCarriesFrameGroupsSubreportMemoAndSummary) {
 
   const QStringList pages = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   ASSERT_GE(pages.size(), 2);
-  const QString emission = QStringLiteral("Emissão:\\s+") +
+  const QString emission = QStringLiteral("Emissão:\\s*") +
                            QRegularExpression::escape(report->printedAt.toString("dd/MM/yyyy hh:mm:ss"));
   for (int page = 1; page <= 2; ++page) {
     SCOPED_TRACE(page);

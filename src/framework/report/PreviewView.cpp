@@ -85,6 +85,13 @@ class PreviewView : public QDialog {
     applyZoom(0);
   }
 
+  // The page edit reports losing the focus while the window's children are
+  // torn down; by then there is no view left to follow it.
+  ~PreviewView() override {
+    pageEdit_->disconnect(this);
+    preview_->disconnect(this);
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == pageEdit_ && event->type() == QEvent::KeyPress) {

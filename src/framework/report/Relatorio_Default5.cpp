@@ -50,7 +50,7 @@ Band TF_Relatorio_Default5::pageFooter(double bodyWidth) const {
 
   const double emission = bodyWidth - kEmissionFromRight;
   band.items << ReportItem::label(at(emission, 44), QStringLiteral("Emissão:"), font);
-  band.items << ReportItem::label(at(emission + 46, 150), db::display::formatDateTime(printedAt), font);
+  band.items << ReportItem::label(at(emission + 50, 150), db::display::formatDateTime(printedAt), font);
 
   const double page = bodyWidth - kPageFromRight;
   band.items << ReportItem::label(at(page, 40), QStringLiteral("Página:"), font);
