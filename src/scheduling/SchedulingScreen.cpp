@@ -144,7 +144,10 @@ void SchedulingScreen::declareMainTable() {
                                            !row.value(QStringLiteral("DATA_FECHAMENTO")).isNull()}));
   });
 
-  orders.afterOpen.add([this](db::Dataset&) { selection_.reset(); });
+  orders.afterOpen.add([this](db::Dataset&) {
+    selection_.reset();
+    ++ordersLoaded_;
+  });
   orders.afterScroll.add([this](db::Dataset&) { afterScroll(); });
   // The save checks that concern the scheduled day, for the planner's drag.
   orders.beforePost.add([this](db::Dataset& d) {

@@ -100,6 +100,9 @@ class SchedulingScreen : public framework::BrowseForm {
   void ReposicionarCalendario();
   const PlannerStart& plannerStart() const { return plannerStart_; }
   bool plannerSourceActive() const { return plannerSourceActive_; }
+  // Counts the opens of MainTable, so a view rebuilds its planner only when
+  // the orders were read again.
+  int ordersLoaded() const { return ordersLoaded_; }
   // DBPlanner2ItemMove: reschedules the order of `row` to `inicio`, through
   // the save checks, in a transaction. Only DATA_PROGRAMACAO changes. False
   // (and nothing changed) for a mother row or when a check refuses; the
@@ -155,6 +158,7 @@ class SchedulingScreen : public framework::BrowseForm {
   bool shiftBand_ = false;
   bool plannerSourceActive_ = false;
   PlannerStart plannerStart_;
+  int ordersLoaded_ = 0;
   ReleaseSelection selection_;
 };
 

@@ -311,7 +311,10 @@ void SchedulingView::renderScreen() {
   if (screen_->dataBase().isValid()) dataBase_->setDate(screen_->dataBase());
   if (screen_->dataInicio().isValid()) dataInicio_->setDate(screen_->dataInicio());
   if (screen_->dataFinal().isValid()) dataFinal_->setDate(screen_->dataFinal());
-  planner_->reload();
+  if (plannerLoaded_ != screen_->ordersLoaded()) {
+    plannerLoaded_ = screen_->ordersLoaded();
+    planner_->reload();
+  }
   rendering_ = false;
 }
 

@@ -82,6 +82,7 @@ class SchedulingView : public framework::BrowseView {
   QLabel* encomendaNotice_ = nullptr;
   std::unique_ptr<module::CommandGuard> processedGuard_;
   bool rendering_ = false;
+  int plannerLoaded_ = -1;  // the screen's ordersLoaded() the planner shows
 };
 
 }  // namespace pcp::scheduling
