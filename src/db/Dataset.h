@@ -236,6 +236,8 @@ class Dataset {
   // DatasetUpdates.cpp
   void applyRow(const Row& row);
   QVariantMap bindsFor(const Row& row) const;
+
+  // DatasetLocate.cpp
   int rowAfterReset(const Bookmark& before, int rowBefore) const;
 
   Connection connection_;

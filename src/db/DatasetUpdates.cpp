@@ -73,15 +73,6 @@ void Dataset::commitUpdates() {
   deleted_.clear();
 }
 
-int Dataset::rowAfterReset(const Bookmark& before, int rowBefore) const {
-  if (rows_.empty()) return -1;
-  if (!before.key.isEmpty()) {
-    const int row = findRow(keyFieldNames_, before.key);
-    if (row >= 0) return row;
-  }
-  return std::clamp(rowBefore, 0, recordCount() - 1);
-}
-
 void Dataset::cancelUpdates() {
   requireOpen();
   cancel();

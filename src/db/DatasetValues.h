@@ -3,7 +3,9 @@
 // how a value set by code is brought to the declared type, and when two
 // values count as the same.
 
+#include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include "db/FieldType.h"
@@ -14,7 +16,9 @@ namespace pcp::db {
 inline QVariant typedNull(FieldType type) { return fromDatabase(QVariant(), type); }
 
 // fromDatabase, short-cut for the cells the driver already returns in the
-// declared type (most of them): opening large results stays near a raw read.
+// declared type (most of them), so opening large results stays near a raw
+// read. A stored day ('YYYY-MM-DD 00:00:00') is read as a QDate directly: going
+// through a local-time QDateTime costs some 30 microseconds a cell on Qt 6.4.
 inline QVariant typedFromDatabase(const QVariant& raw, FieldType type) {
   if (!raw.isNull()) {
     const int id = raw.metaType().id();
@@ -22,6 +26,13 @@ inline QVariant typedFromDatabase(const QVariant& raw, FieldType type) {
         (type == FieldType::Integer && id == QMetaType::LongLong) ||
         (type == FieldType::Text && id == QMetaType::QString && !raw.toString().isEmpty())) {
       return raw;
+    }
+    if (type == FieldType::Date && id == QMetaType::QString) {
+      const QString text = raw.toString();
+      if (text.size() == 10 || (text.size() == 19 && text.at(10) == u' ')) {
+        const QDate day = QDate::fromString(QStringView(text).left(10), Qt::ISODate);
+        if (day.isValid()) return day;
+      }
     }
   }
   return fromDatabase(raw, type);
