@@ -20,7 +20,7 @@ QString sqlOrderedBy(const QString& sql, const QString& quotedField, SortOrder o
 
 void orderDatasetBy(db::Dataset& dataset, const QString& field, SortOrder order) {
   const int index = dataset.fieldIndex(field);
-  if (index < 0 || dataset.field(index).calculated) {
+  if (index < 0 || !dataset.isDeclared(index) || dataset.field(index).calculated) {
     throw db::DatasetError(QStringLiteral("Campo inválido para ordenação: %1").arg(field));
   }
   const QString previous = dataset.sql();

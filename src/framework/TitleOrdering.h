@@ -14,8 +14,8 @@ enum class SortOrder { Ascending, Descending };
 // The dataset's SQL with its ordering tail replaced by an ORDER BY of field.
 QString sqlOrderedBy(const QString& sql, const QString& quotedField, SortOrder order);
 
-// Reorders dataset by field and reopens it. A name that is not a field of the
-// dataset is refused (DatasetError). When the reopen fails, the previous SQL
+// Reorders dataset by field and reopens it. A name that is not a declared,
+// non-calculated field of the dataset is refused (DatasetError). When the reopen fails, the previous SQL
 // is put back and reopened before the error goes on, so the grid keeps its
 // rows and its order.
 void orderDatasetBy(db::Dataset& dataset, const QString& field, SortOrder order);
