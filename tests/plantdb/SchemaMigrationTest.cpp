@@ -12,33 +12,21 @@
 
 namespace {
 
-// Opens a plain SQLite connection (no migrations) under a fresh name.
-class RawConnection {
+// A named connection to a file, removed with the object: `Plain` opens the
+// file as it is, `Plant` through the plant database (which migrates it).
+class FileConnection {
  public:
-  explicit RawConnection(const QString& path) : name_(QStringLiteral("raw_%1").arg(++counter_)) {
+  enum Kind { Plain, Plant };
+  FileConnection(const QString& path, Kind kind) : name_(QStringLiteral("migration_test_%1").arg(++counter_)) {
+    if (kind == Plant) {
+      db_ = pcp::plantdb::openPlantDatabase({path, name_});
+      return;
+    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db_.setDatabaseName(path);
     if (!db_.open()) throw std::runtime_error("cannot open " + path.toStdString());
   }
-  ~RawConnection() {
-    db_.close();
-    db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name_);
-  }
-  QSqlDatabase& db() { return db_; }
-
- private:
-  static inline int counter_ = 0;
-  QString name_;
-  QSqlDatabase db_;
-};
-
-class PlantFile {
- public:
-  explicit PlantFile(const QString& path) : name_(QStringLiteral("plant_file_%1").arg(++counter_)) {
-    db_ = pcp::plantdb::openPlantDatabase({path, name_});
-  }
-  ~PlantFile() {
+  ~FileConnection() {
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(name_);
@@ -74,7 +62,7 @@ TEST(SchemaMigration, UpgradingEachOlderVersionGivesTheFreshSchema) {
   ASSERT_TRUE(dir.isValid());
   QStringList fresh;
   {
-    PlantFile file(dir.filePath(QStringLiteral("fresh.db")));
+    FileConnection file(dir.filePath(QStringLiteral("fresh.db")), FileConnection::Plant);
     fresh = schemaObjects(file.db());
     EXPECT_EQ(pcp::plantdb::schemaVersion(file.db()), pcp::plantdb::currentSchemaVersion());
   }
@@ -83,11 +71,11 @@ TEST(SchemaMigration, UpgradingEachOlderVersionGivesTheFreshSchema) {
     SCOPED_TRACE(start);
     const QString path = dir.filePath(QStringLiteral("from_v%1.db").arg(start));
     {
-      RawConnection old(path);
+      FileConnection old(path, FileConnection::Plain);
       pcp::plantdb::applyMigrations(old.db(), start);
       EXPECT_EQ(pcp::plantdb::schemaVersion(old.db()), start);
     }
-    PlantFile upgraded(path);
+    FileConnection upgraded(path, FileConnection::Plant);
     EXPECT_EQ(pcp::plantdb::schemaVersion(upgraded.db()), pcp::plantdb::currentSchemaVersion());
     EXPECT_EQ(schemaObjects(upgraded.db()), fresh);
   }
@@ -97,12 +85,12 @@ TEST(SchemaMigration, ReopeningAFileKeepsItsData) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("plant.db"));
   {
-    PlantFile file(path);
+    FileConnection file(path, FileConnection::Plant);
     QSqlQuery insert(file.db());
     ASSERT_TRUE(insert.exec(QStringLiteral(
         "INSERT INTO ZELTA_FIS__EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (7, 'Planta Sete')")));
   }
-  PlantFile reopened(path);
+  FileConnection reopened(path, FileConnection::Plant);
   EXPECT_EQ(scalar(reopened.db(), QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 7")),
             1);
 }
@@ -111,11 +99,11 @@ TEST(SchemaMigration, AFileFromANewerProgramIsRefused) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("newer.db"));
   {
-    RawConnection raw(path);
+    FileConnection raw(path, FileConnection::Plain);
     QSqlQuery(raw.db()).exec(
         QStringLiteral("PRAGMA user_version = %1").arg(pcp::plantdb::currentSchemaVersion() + 1));
   }
-  RawConnection raw(path);
+  FileConnection raw(path, FileConnection::Plain);
   EXPECT_THROW(pcp::plantdb::applyMigrations(raw.db()), std::runtime_error);
   EXPECT_EQ(scalar(raw.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master")), 0);
 }

@@ -8,10 +8,62 @@
 #include "plantdb/server/Sqlite.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace pcp::plantdb {
 
 QStringList demoUserNames() { return {"PLANEJADOR", "SUPERVISOR", "OPERADOR"}; }
+
+namespace {
+
+// Secondary indexes are dropped while the rows go in and built once at the
+// end: a million orders insert far faster into bare tables.
+class DeferredIndexes {
+ public:
+  explicit DeferredIndexes(sqlite3* db) : db_(db) {
+    server::Statement list(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+    while (list.step()) indexes_.push_back({list.text(0), list.text(1)});
+    for (const auto& index : indexes_) {
+      // Names come from the database's own catalog.
+      server::execute(db_, QStringLiteral("DROP INDEX \"%1\"").arg(index.first).toStdString());
+    }
+  }
+  void rebuild() {
+    for (const auto& index : indexes_) server::execute(db_, index.second.toStdString());
+  }
+
+ private:
+  sqlite3* db_;
+  std::vector<std::pair<QString, QString>> indexes_;
+};
+
+// For the one big transaction on a WAL file: the rollback journal, which
+// leaves the new pages out of any journal instead of writing every one of
+// them twice (to the log, then to the file). WAL is put back afterwards.
+class BulkLoadSettings {
+ public:
+  explicit BulkLoadSettings(sqlite3* db) : db_(db) {
+    {
+      server::Statement mode(db, "PRAGMA journal_mode");
+      wal_ = mode.step() && mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    }
+    // Refused while another connection has the file open; then the load
+    // simply stays in WAL.
+    if (wal_) sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+  }
+  ~BulkLoadSettings() {
+    if (wal_) sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  }
+  BulkLoadSettings(const BulkLoadSettings&) = delete;
+  BulkLoadSettings& operator=(const BulkLoadSettings&) = delete;
+
+ private:
+  sqlite3* db_;
+  bool wal_ = false;
+};
+
+}  // namespace
 
 void seedDemoPlant(QSqlDatabase& db, const DemoOptions& options) {
   if (options.orders < 0 || !options.today.isValid()) throw std::invalid_argument("invalid demo options");
@@ -22,11 +74,14 @@ void seedDemoPlant(QSqlDatabase& db, const DemoOptions& options) {
       throw std::runtime_error("the plant database already holds data; demo data goes into an empty one");
     }
   }
+  const BulkLoadSettings settings(handle);
   server::execute(handle, "BEGIN IMMEDIATE");
   try {
+    DeferredIndexes indexes(handle);
     demo::DemoRandom random(options.seed);
     const demo::DemoCatalog catalog = demo::seedCatalog(handle, options.today);
     demo::seedOrders(handle, catalog, random, options.orders);
+    indexes.rebuild();
     server::advanceSequencesPastData(handle);
     server::execute(handle, "COMMIT");
   } catch (...) {

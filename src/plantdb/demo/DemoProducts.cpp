@@ -145,10 +145,6 @@ void seedProducts(sqlite3* db, DemoCatalog& catalog) {
     (familia << familyId << spec.code << spec.name << spec.averageWeight << spec.yield << typeText(spec.type) << 1)
         .insert();
     const int mainGroup = familyId * 10 + 1, standardGroup = familyId * 10 + 2;
-    for (int raw : catalog.rawMaterials[typeIndex]) {
-      (familiaMp << familyId << materialCode(raw)).insert();
-      (grupoMp << raw << mainGroup).insert();
-    }
     for (int p = 0; p < 4; ++p) {
       ++id;
       const bool boxes = spec.type == 'E' || spec.type == 'I';
@@ -185,6 +181,10 @@ void seedProducts(sqlite3* db, DemoCatalog& catalog) {
         int order = 0;
         for (int process : {1, 2, 6}) (fichaProcesso << ++sheetProcess << id << process << ++order).insert();
       }
+    }
+    for (int raw : catalog.rawMaterials[typeIndex]) {
+      (familiaMp << familyId << materialCode(raw)).insert();
+      (grupoMp << raw << mainGroup).insert();
     }
   }
 
