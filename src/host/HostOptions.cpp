@@ -8,6 +8,22 @@
 
 namespace pcp::host {
 
+namespace {
+
+std::optional<int> numberIn(const QString& text, int lowest, int highest) {
+  bool isNumber = false;
+  const int number = text.toInt(&isNumber);
+  if (!isNumber || number < lowest || number > highest) return std::nullopt;
+  return number;
+}
+
+std::nullopt_t refuse(const QString& message) {
+  std::fprintf(stderr, "pcp-host: %s\n", qPrintable(message));
+  return std::nullopt;
+}
+
+}  // namespace
+
 QString defaultDatabasePath() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return QDir(base).filePath(QStringLiteral("pcp-programacao/demo-plant.db"));
@@ -21,7 +37,7 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
                                     QStringLiteral("file"), defaultDatabasePath());
   const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of libpcp_programacao.so."), QStringLiteral("file"));
   const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user; without it a login dialog asks."), QStringLiteral("name"));
-  const QCommandLineOption passwordFile(QStringLiteral("password-file"), QStringLiteral("File whose first line is the password."),
+  const QCommandLineOption passwordFile(QStringLiteral("password-file"), QStringLiteral("File whose first line is the password of --user."),
                                         QStringLiteral("file"));
   const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
                                     QStringLiteral("n"), QStringLiteral("1"));
@@ -32,10 +48,7 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
                                       QStringLiteral("file"));
   parser.addOptions({database, module, user, passwordFile, language, company, modeless, screenshot});
 
-  if (!parser.parse(arguments)) {
-    std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-    return std::nullopt;
-  }
+  if (!parser.parse(arguments)) return refuse(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
     std::printf("%s", qPrintable(parser.helpText()));
     return std::nullopt;
@@ -48,10 +61,19 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
                            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libpcp_programacao.so"));
   options.user = parser.value(user);
   options.passwordFile = parser.value(passwordFile);
-  options.language = parser.value(language).toInt();
-  options.company = parser.value(company).toInt();
   options.modeless = parser.isSet(modeless);
   options.screenshotPath = parser.value(screenshot);
+
+  const auto languageNumber = numberIn(parser.value(language), 1, 3);
+  if (!languageNumber) return refuse(QStringLiteral("--language must be 1, 2 or 3"));
+  options.language = *languageNumber;
+  const auto companyNumber = numberIn(parser.value(company), 1, 999999);
+  if (!companyNumber) return refuse(QStringLiteral("--company must be a company code (a positive number)"));
+  options.company = *companyNumber;
+  // A password is never typed on the command line, where others can read it.
+  if (options.user.isEmpty() != options.passwordFile.isEmpty()) {
+    return refuse(QStringLiteral("--user and --password-file go together"));
+  }
   return options;
 }
 

@@ -1,16 +1,22 @@
-// pcp-host: stands in for the ERP desktop program. Opens the plant database,
-// loads the scheduling module and hands it the connection.
+// pcp-host: stands in for the ERP desktop program. Opens the plant database
+// (creating the demo one on first run), logs the user in, leaves the session
+// parameters for the module, loads the module and hands it the connection.
 
 #include <QApplication>
-#include <QDir>
+#include <QSqlDatabase>
 #include <QFileInfo>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 
+#include "host/DemoPlant.h"
 #include "host/HostOptions.h"
+#include "host/HostSession.h"
+#include "host/Login.h"
 #include "host/ModuleLoader.h"
 #include "plantdb/PlantDatabase.h"
 
@@ -18,9 +24,11 @@ namespace {
 
 constexpr auto kHostConnection = "pcp_host";
 
-bool hasArgument(int argc, char** argv, const char* name) {
+// "--name" or "--name=value".
+bool hasOption(int argc, char** argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == name) return true;
+    const std::string_view argument(argv[i]);
+    if (argument == name || (argument.starts_with(name) && argument.substr(name.size()).starts_with('='))) return true;
   }
   return false;
 }
@@ -29,7 +37,7 @@ bool hasArgument(int argc, char** argv, const char* name) {
 // a screenshot never needs a display at all.
 void choosePlatform(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  if (hasArgument(argc, argv, "--screenshot")) {
+  if (hasOption(argc, argv, "--screenshot")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return;
   }
@@ -50,26 +58,63 @@ bool saveScreenshot(const QString& path) {
   return false;
 }
 
-int run(const pcp::host::HostOptions& options) {
-  QDir().mkpath(QFileInfo(options.databasePath).absolutePath());
-  pcp::plantdb::openPlantDatabase({options.databasePath, QString::fromLatin1(kHostConnection)});
+// Who the session runs as: --user with its password file; else, for a
+// screenshot (nobody to ask), the first demo user; else the login dialog.
+// Returns the user name, or nothing when the person cancels.
+std::optional<QString> logIn(const QSqlDatabase& db, const pcp::host::HostOptions& options) {
+  if (!options.user.isEmpty()) {
+    pcp::host::logIn(db, {options.user, pcp::host::readPasswordFile(options.passwordFile)});
+    return options.user;
+  }
+  if (!options.screenshotPath.isEmpty()) {
+    const auto demoUser = pcp::host::firstCredentials(pcp::host::credentialsPath(options.databasePath));
+    if (!demoUser) throw std::runtime_error("--screenshot needs --user and --password-file");
+    pcp::host::logIn(db, *demoUser);
+    return demoUser->user;
+  }
+  QString userName;
+  if (!pcp::host::logInWithDialog(db, &userName)) return std::nullopt;
+  return userName;
+}
 
-  pcp::host::ModuleLoader module(options.modulePath);
-  module.dbSync(QString::fromLatin1(kHostConnection));
-
-  int status = EXIT_SUCCESS;
+int showScreen(pcp::host::ModuleLoader& module, const pcp::host::HostOptions& options) {
   if (!options.screenshotPath.isEmpty()) {
     module.showScheduling(false);
-    if (!saveScreenshot(options.screenshotPath)) {
-      std::fprintf(stderr, "could not write %s\n", qPrintable(options.screenshotPath));
-      status = EXIT_FAILURE;
-    }
-  } else if (options.modeless) {
+    if (saveScreenshot(options.screenshotPath)) return EXIT_SUCCESS;
+    std::fprintf(stderr, "could not write %s\n", qPrintable(options.screenshotPath));
+    return EXIT_FAILURE;
+  }
+  if (options.modeless) {
     module.showScheduling(false);
     QApplication::setQuitOnLastWindowClosed(true);
-    status = QApplication::exec();
-  } else {
-    module.showScheduling(true);
+    return QApplication::exec();
+  }
+  module.showScheduling(true);
+  return EXIT_SUCCESS;
+}
+
+int run(const pcp::host::HostOptions& options) {
+  if (!QFileInfo::exists(options.databasePath)) {
+    std::printf("Creating the demo plant database %s ...\n", qPrintable(options.databasePath));
+    std::fflush(stdout);
+    pcp::host::createDemoPlant(options.databasePath);
+    std::printf("Its users' passwords are in %s\n", qPrintable(pcp::host::credentialsPath(options.databasePath)));
+  }
+  const QString connectionName = QString::fromLatin1(kHostConnection);
+  const QSqlDatabase db = pcp::plantdb::openPlantDatabase({options.databasePath, connectionName});
+  const std::optional<QString> user = logIn(db, options);
+  if (!user) return EXIT_FAILURE;
+  pcp::host::setCurrentCompany(connectionName, options.company);
+  pcp::host::writeSessionParameters(connectionName, pcp::host::hostSessionParameters(options, *user));
+
+  pcp::host::ModuleLoader module(options.modulePath);
+  module.dbSync(connectionName);
+  int status = EXIT_FAILURE;
+  try {
+    status = showScreen(module, options);
+  } catch (...) {
+    module.libExit();
+    throw;
   }
   module.libExit();
   return status;

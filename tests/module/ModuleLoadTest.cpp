@@ -22,30 +22,63 @@ struct LoadedModule {
     libExit = reinterpret_cast<PcpLibExitFn>(library.resolve("LibExit"));
   }
   ~LoadedModule() { library.unload(); }
+  bool resolved() const { return library.isLoaded() && dbSync && show && libExit; }
 };
 
-int visibleTopLevelWindows() {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible() ? 1 : 0;
-  return count;
+QList<QWidget*> visibleTopLevelWindows() {
+  QList<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) windows << w;
+  }
+  return windows;
 }
 
-TEST(ModuleLifetime, LoadSyncShowModelessExitUnloadTwice) {
+class ModuleLifetime : public ::testing::Test {
+ protected:
   pcp::test::PlantDb plant;
-  for (int round = 0; round < 2; ++round) {
-    LoadedModule module;
-    ASSERT_TRUE(module.library.isLoaded()) << module.library.errorString().toStdString();
-    ASSERT_TRUE(module.dbSync && module.show && module.libExit);
+  QByteArray connectionName = plant.connectionName().toUtf8();
+  PcpHostError error{};
+};
 
-    PcpHostError error{};
-    const QByteArray name = plant.connectionName().toUtf8();
-    ASSERT_EQ(module.dbSync(nullptr, name.constData(), &error), PCP_OK) << error.message;
+TEST_F(ModuleLifetime, LoadSyncShowModelessExitUnloadTwice) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    LoadedModule module;
+    ASSERT_TRUE(module.resolved()) << module.library.errorString().toStdString();
+    ASSERT_EQ(module.dbSync(nullptr, connectionName.constData(), &error), PCP_OK) << error.message;
+    // A second DBSync while connected adopts the connection again.
+    ASSERT_EQ(module.dbSync(nullptr, connectionName.constData(), &error), PCP_OK) << error.message;
     ASSERT_EQ(module.show(&error, 0), PCP_OK) << error.message;
-    EXPECT_EQ(visibleTopLevelWindows(), 1);
+    ASSERT_EQ(module.show(&error, 0), PCP_OK) << error.message;
+    EXPECT_EQ(visibleTopLevelWindows().size(), 2);
     ASSERT_EQ(module.libExit(), PCP_OK);
     QApplication::processEvents();
-    EXPECT_EQ(visibleTopLevelWindows(), 0) << "LibExit must close a modeless screen still open";
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "LibExit frees every screen still open";
   }
+}
+
+TEST_F(ModuleLifetime, AScreenClosedByThePersonIsGoneBeforeUnload) {
+  LoadedModule module;
+  ASSERT_TRUE(module.resolved());
+  ASSERT_EQ(module.dbSync(nullptr, connectionName.constData(), &error), PCP_OK) << error.message;
+  ASSERT_EQ(module.show(&error, 0), PCP_OK) << error.message;
+  ASSERT_EQ(visibleTopLevelWindows().size(), 1);
+  visibleTopLevelWindows().first()->close();  // its deferred delete has not run yet
+  ASSERT_EQ(module.libExit(), PCP_OK);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(ModuleLifetime, FailuresComeBackAsResultAndMessage) {
+  LoadedModule module;
+  ASSERT_TRUE(module.resolved());
+  EXPECT_EQ(module.show(&error, 0), PCP_FAILED) << "the screen needs DBSync first";
+  EXPECT_STRNE(error.message, "");
+
+  error = PcpHostError{};
+  EXPECT_EQ(module.dbSync(nullptr, "no_such_connection", &error), PCP_FAILED);
+  EXPECT_NE(std::string(error.message).find("no_such_connection"), std::string::npos) << error.message;
+  EXPECT_EQ(module.dbSync(nullptr, nullptr, nullptr), PCP_FAILED) << "a null error is allowed";
+  EXPECT_EQ(module.libExit(), PCP_OK);
 }
 
 }  // namespace

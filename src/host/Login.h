@@ -1,0 +1,31 @@
+#pragma once
+// Logging the host's connection in as a plant database user.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace pcp::host {
+
+struct Credentials {
+  QString user;
+  QString password;
+};
+
+// The first line of a password file, without its line break. Throws
+// std::runtime_error when the file cannot be read or the line is empty.
+QString readPasswordFile(const QString& path);
+
+// The first user of a credentials file (NAME=password lines), or nothing
+// when there is no such file.
+std::optional<Credentials> firstCredentials(const QString& credentialsFile);
+
+// Binds the connection's session to the user. Throws std::runtime_error with
+// the server's refusal, the same for an unknown user and a wrong password.
+void logIn(const QSqlDatabase& db, const Credentials& credentials);
+
+// Asks for user and password until the server accepts them; false when the
+// person cancels.
+bool logInWithDialog(const QSqlDatabase& db, QString* userName);
+
+}  // namespace pcp::host
