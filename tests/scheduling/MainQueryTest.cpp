@@ -152,7 +152,7 @@ TEST(PlannerStart, PutsTheBaseDateAtTheLeftEdge) {
   } const cases[]{
       {{2023, 3, 15}, 2, 2023, 44},  // 1 Feb 2023 is a Wednesday (4): 28 + 15 + 4 - 3
       {{2026, 1, 15}, 12, 2025, 45}, // 1 Dec 2025 is a Monday (2): 31 + 15 - 1
-      {{2025, 7, 10}, 6, 2025, 46},  // 1 Jun 2025 is a Sunday (1): 30 + 10 + 5
+      {{2025, 7, 10}, 6, 2025, 45},  // 1 Jun 2025 is a Sunday (1): 30 + 10 + 5
   };
   for (const Case& c : cases) {
     const auto start = scheduling::plannerStart(c.base);

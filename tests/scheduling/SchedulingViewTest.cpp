@@ -37,7 +37,7 @@ TEST_F(SchedulingViewWiring, RendersTheScreenAndForwardsTicks) {
 
   QTableView* grid = view.processedGrid();
   const int tick = view.mainTableModel().columnOf(QStringLiteral("SELECIONADO"));
-  const int row = rowOf(1);
+  const int row = s.MainTable().findRow({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0LL, 1LL});
   ASSERT_GE(row, 0);
   Q_EMIT grid->clicked(grid->model()->index(row, tick));
   EXPECT_EQ(s.selecao().ListaOPSelecionadas(), QList<qlonglong>{1});

@@ -109,13 +109,13 @@ TEST_F(ReleaseCaption, TheFirstTickedOrderDecidesAndTickingWritesNothing) {
 
 class PlannerDrag : public SchedulingFixture {
  protected:
-  QVariantList orderRow(qlonglong id) {
+  QVariantMap orderRow(qlonglong id) {
     db::Query q(connection, "SELECT * FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = :ID");
     q.bind("ID", id);
     q.exec();
-    QVariantList values;
+    QVariantMap values;
     if (q.next()) {
-      for (int i = 0; i < q.columnNames().size(); ++i) values << q.value(i);
+      for (const QString& column : q.columnNames()) values.insert(column, q.value(column));
     }
     return values;
   }
@@ -125,15 +125,13 @@ TEST_F(PlannerDrag, ChangesOnlyTheScheduledDay) {
   addOrder(OrderRow::of(1).comProgramacao(day(2024, 3, 15)).comLiberado(1));
   auto& s = showScreen();
   showLine(kLinhaDesossa);
-  const QVariantList before = orderRow(1);
+  QVariantMap before = orderRow(1);
   ASSERT_TRUE(s.moverOrdem(rowOf(1), day(2024, 3, 20)));
-  const QVariantList after = orderRow(1);
-  const int dia = db::Query(connection, "SELECT * FROM ZELTA_PCP.TABELA_PCP").columnNames().indexOf("DATA_PROGRAMACAO");
-  ASSERT_EQ(before.size(), after.size());
-  for (int i = 0; i < before.size(); ++i) {
-    if (i == dia) continue;
-    EXPECT_EQ(before[i], after[i]) << i;
-  }
+  QVariantMap after = orderRow(1);
+  ASSERT_TRUE(before.contains("DATA_PROGRAMACAO"));
+  before.remove("DATA_PROGRAMACAO");
+  after.remove("DATA_PROGRAMACAO");
+  EXPECT_EQ(before, after);
   EXPECT_EQ(value("SELECT DATA_PROGRAMACAO FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = 1").toString(),
             "2024-03-20 00:00:00");
   ASSERT_GE(rowOf(1), 0);
@@ -145,7 +143,7 @@ TEST_F(PlannerDrag, ARefusedDragChangesNothing) {
   auto& s = showScreen();
   showLine(kLinhaDesossa);
   run("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET ATIVA = 0 WHERE ID_LINHA_PRODUCAO = 10");
-  const QVariantList before = orderRow(1);
+  const QVariantMap before = orderRow(1);
   try {
     s.moverOrdem(rowOf(1), day(2024, 3, 20));
     FAIL() << "the drag must be refused";
