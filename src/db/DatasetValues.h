@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringView>
 #include <QVariant>
 
 #include "db/FieldType.h"
@@ -15,24 +14,52 @@ namespace pcp::db {
 // Null of the declared type, so views still know what a cell holds.
 inline QVariant typedNull(FieldType type) { return fromDatabase(QVariant(), type); }
 
+// Reads the day of a stored date ('YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS')
+// digit by digit; an invalid QDate when the text is in another form.
+inline QDate storedDay(const QString& text) {
+  if (text.size() != 10 && !(text.size() == 19 && text.at(10) == u' ')) return {};
+  int parts[3] = {0, 0, 0};
+  const int ends[3] = {4, 7, 10};
+  int position = 0;
+  for (int part = 0; part < 3; ++part, ++position) {
+    for (; position < ends[part]; ++position) {
+      const char16_t c = text.at(position).unicode();
+      if (c < u'0' || c > u'9') return {};
+      parts[part] = parts[part] * 10 + (c - u'0');
+    }
+    if (part < 2 && text.at(position) != u'-') return {};
+  }
+  return QDate(parts[0], parts[1], parts[2]);
+}
+
 // fromDatabase, short-cut for the cells the driver already returns in the
 // declared type (most of them), so opening large results stays near a raw
-// read. A stored day ('YYYY-MM-DD 00:00:00') is read as a QDate directly: going
-// through a local-time QDateTime costs some 30 microseconds a cell on Qt 6.4.
-inline QVariant typedFromDatabase(const QVariant& raw, FieldType type) {
+// read. A stored day is read straight into a QDate: going through a
+// local-time QDateTime costs some 30 microseconds a cell on Qt 6.4.
+inline QVariant typedFromDatabase(QVariant raw, FieldType type) {
   if (!raw.isNull()) {
     const int id = raw.metaType().id();
-    if ((type == FieldType::Number && id == QMetaType::Double) ||
-        (type == FieldType::Integer && id == QMetaType::LongLong) ||
-        (type == FieldType::Text && id == QMetaType::QString && !raw.toString().isEmpty())) {
-      return raw;
-    }
-    if (type == FieldType::Date && id == QMetaType::QString) {
-      const QString text = raw.toString();
-      if (text.size() == 10 || (text.size() == 19 && text.at(10) == u' ')) {
-        const QDate day = QDate::fromString(QStringView(text).left(10), Qt::ISODate);
-        if (day.isValid()) return day;
-      }
+    switch (type) {
+      case FieldType::Number:
+        if (id == QMetaType::Double) return raw;
+        break;
+      case FieldType::Integer:
+        if (id == QMetaType::LongLong) return raw;
+        break;
+      case FieldType::Flag:
+        if (id == QMetaType::LongLong) return QVariant(int(raw.toLongLong()));
+        break;
+      case FieldType::Text:
+        if (id == QMetaType::QString && !static_cast<const QString*>(raw.constData())->isEmpty()) return raw;
+        break;
+      case FieldType::Date:
+        if (id == QMetaType::QString) {
+          const QDate day = storedDay(*static_cast<const QString*>(raw.constData()));
+          if (day.isValid()) return day;
+        }
+        break;
+      case FieldType::DateTime:
+        break;
     }
   }
   return fromDatabase(raw, type);
