@@ -1,9 +1,8 @@
-// The classes the module's lifetime creates. Layers that are still to come
-// plug in here:
-//   - the search dialogs (framework): searchDialogs, in SearchDialogSlot order
-//     (framework::searchDialogFactories());
+// The classes the module's lifetime creates; later layers plug in here:
+//   - the search dialogs (framework): searchDialogs, in SearchDialogSlot order;
 //   - the accounting inconsistency list (accounting): inconsistencyList; until
-//     then the error box records and cleans up without showing anything;
+//     it is plugged in, the error box records and cleans up without showing
+//     anything;
 //   - the scheduling screen (scheduling): schedulingScreen.
 
 #include "framework/search/SearchDialogs.h"

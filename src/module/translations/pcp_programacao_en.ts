@@ -51,15 +51,4 @@
         <translation>Close</translation>
     </message>
 </context>
-<context>
-    <name>TF_ProgramacaoOrdemProducao</name>
-    <message>
-        <source>Programação de Produção</source>
-        <translation>Production Scheduling</translation>
-    </message>
-    <message>
-        <source>A tela de programação ainda não está disponível.</source>
-        <translation>The scheduling screen is not available yet.</translation>
-    </message>
-</context>
 </TS>

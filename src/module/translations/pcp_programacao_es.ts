@@ -51,15 +51,4 @@
         <translation>Cerrar</translation>
     </message>
 </context>
-<context>
-    <name>TF_ProgramacaoOrdemProducao</name>
-    <message>
-        <source>Programação de Produção</source>
-        <translation>Programación de Producción</translation>
-    </message>
-    <message>
-        <source>A tela de programação ainda não está disponível.</source>
-        <translation>La pantalla de programación aún no está disponible.</translation>
-    </message>
-</context>
 </TS>
