@@ -36,6 +36,25 @@ double toNumber(const QVariant& raw) {
   return number;
 }
 
+// Reads the day of a stored date ('YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS')
+// digit by digit; an invalid QDate when the text is in another form. Going
+// through a local-time QDateTime costs some 30 microseconds a cell on Qt 6.4.
+QDate storedDay(const QString& text) {
+  if (text.size() != 10 && !(text.size() == 19 && text.at(10) == u' ')) return {};
+  int parts[3] = {0, 0, 0};
+  const int ends[3] = {4, 7, 10};
+  int position = 0;
+  for (int part = 0; part < 3; ++part, ++position) {
+    for (; position < ends[part]; ++position) {
+      const char16_t c = text.at(position).unicode();
+      if (c < u'0' || c > u'9') return {};
+      parts[part] = parts[part] * 10 + (c - u'0');
+    }
+    if (part < 2 && text.at(position) != u'-') return {};
+  }
+  return QDate(parts[0], parts[1], parts[2]);
+}
+
 // Stored dates are ISO text; a driver may also hand back a QDate/QDateTime.
 QDateTime toDateTime(const QVariant& raw) {
   if (raw.metaType() == QMetaType::fromType<QDateTime>()) return raw.toDateTime();
@@ -69,7 +88,13 @@ QVariant fromDatabase(const QVariant& raw, FieldType type) {
       if (ok && raw.metaType() != QMetaType::fromType<double>()) return integer;
       return qlonglong(std::llround(toNumber(raw)));
     }
-    case FieldType::Date: return toDateTime(raw).date();
+    case FieldType::Date: {
+      if (raw.metaType() == QMetaType::fromType<QString>()) {
+        const QDate day = storedDay(raw.toString());
+        if (day.isValid()) return day;
+      }
+      return toDateTime(raw).date();
+    }
     case FieldType::DateTime: return toDateTime(raw);
     case FieldType::Flag: return int(std::lround(toNumber(raw)));
   }
