@@ -35,7 +35,8 @@ class Interaction {
   virtual void information(const QString& text) = 0;
   virtual bool askYesNo(const QString& text) = 0;  // true: Yes
   virtual Answer askYesNoCancel(const QString& text) = 0;
-  // Empty when the person cancels.
+  // Empty when the person cancels. Never asks about an existing file: the
+  // caller decides whether to overwrite it.
   virtual QString chooseSaveFile(const QString& caption, const QString& suggestedName, const QString& filter) = 0;
   virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
   // Shows the form modally; true when it was accepted (OK / mrOk).

@@ -48,7 +48,10 @@ Answer QtInteraction::askYesNoCancel(const QString& text) {
 }
 
 QString QtInteraction::chooseSaveFile(const QString& caption, const QString& suggestedName, const QString& filter) {
-  return QFileDialog::getSaveFileName(dialogParent(parent_), caption, suggestedName, filter);
+  // The caller asks its own question about an existing file, in its own
+  // words; a second question from the dialog would ask the person twice.
+  return QFileDialog::getSaveFileName(dialogParent(parent_), caption, suggestedName, filter, nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtInteraction::chooseOpenFile(const QString& caption, const QString& filter) {
