@@ -1,0 +1,454 @@
+#include "detail/DetailOrderView.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "module/DateText.h"
+#include "services/Controls.h"
+
+namespace pcp::detail {
+
+namespace {
+
+const char* const kFieldProperty = "pcpHeaderField";
+
+// The tool bar's places, left to right (OrganizaToolBar).
+struct ToolBarCommand {
+  const char* name;
+  int tag;
+};
+const std::array<ToolBarCommand, 4> kOwnCommands{{{"B_Pausar", 6}, {"B_Fechar", 7}, {"b_encerrarOpTendal", 8},
+                                                   {"B_LiberarProgramacao", 9}}};
+
+QString colourStyle(SituacaoCor cor) {
+  switch (cor) {
+    case SituacaoCor::Cinza: return QStringLiteral("QLabel { background: gray; color: white; }");
+    case SituacaoCor::Amarelo: return QStringLiteral("QLabel { background: yellow; color: black; }");
+    case SituacaoCor::Verde: return QStringLiteral("QLabel { background: green; color: white; }");
+    case SituacaoCor::Nenhuma: break;
+  }
+  return QStringLiteral("QLabel { color: white; background: gray; }");
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> OrderDetailForm::createDialog(QWidget* parent) {
+  return std::make_unique<DetailOrderView>(*this, parent);
+}
+
+DetailOrderView::DetailOrderView(OrderDetailForm& form, QWidget* parent) : DetailView(form, parent), form_(form) {
+  setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
+  auto* layout = new QVBoxLayout(contentArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  buildHeader();
+  buildPages();
+  layout->addWidget(findChild<QWidget*>(QStringLiteral("Panel1")));
+  layout->addWidget(pageControl_, 1);
+  buildToolBar();
+  retranslate();
+
+  connect(&form_, &OrderDetailForm::controlsChanged, this, [this] {
+    refreshFields();
+    renderLooks();
+  });
+  // After the template's own rendering, which enables the whole content.
+  connect(&form_, &framework::DetailForm::modeChanged, this, &DetailOrderView::renderLooks);
+  connect(&form_, &OrderDetailForm::focusField, this, [this](const QString& field) {
+    if (QWidget* editor = editorOf(field); editor && editor->isEnabled()) editor->setFocus();
+  });
+  if (db::Dataset* header = form_.MainTable()) {
+    watched_ = header;
+    fieldChangedHandler_ = header->fieldChanged.add([this](db::Dataset&, const QString& field) { refreshField(field); });
+  }
+  refreshFields();
+  renderLooks();
+}
+
+DetailOrderView::~DetailOrderView() {
+  if (watched_) watched_->fieldChanged.remove(fieldChangedHandler_);
+}
+
+// ---- Building ------------------------------------------------------------------------
+
+QLineEdit* DetailOrderView::addFieldEditor(const QString& field, const QString& name) {
+  auto* editor = new QLineEdit;
+  editor->setObjectName(name);
+  editor->setProperty(kFieldProperty, field);
+  editors_.insert(field, editor);
+  bindFieldExit(editor, field);
+  return editor;
+}
+
+QLabel* DetailOrderView::addFieldText(const QString& field, const QString& name) {
+  auto* text = new QLabel;
+  text->setObjectName(name);
+  texts_.insert(field, text);
+  return text;
+}
+
+void DetailOrderView::buildHeader() {
+  auto* panel = new QWidget(contentArea());
+  panel->setObjectName(QStringLiteral("Panel1"));
+  auto* grid = new QGridLayout(panel);
+  auto caption = [this](const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    captions_.insert(QLatin1String(name), label);
+    return label;
+  };
+  auto button = [](const char* name, const QString& text) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    return b;
+  };
+
+  grid->addWidget(caption("lblOrdem"), 0, 0);
+  grid->addWidget(addFieldText(QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DBText4")), 0, 1);
+  grid->addWidget(caption("lblAbertura"), 0, 2);
+  grid->addWidget(addFieldText(QStringLiteral("DATA_ABERTURA"), QStringLiteral("DBText6")), 0, 3);
+  situacao_ = addFieldText(QStringLiteral("SITUACAO_TABELA_PCP"), QStringLiteral("DBText7"));
+  grid->addWidget(situacao_, 0, 4);
+
+  grid->addWidget(caption("lblLinha"), 1, 0);
+  grid->addWidget(addFieldEditor(QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DBEdit6")), 1, 1);
+  auto* linha = button("b_linha", QStringLiteral("..."));
+  connect(linha, &QToolButton::clicked, this, [this] { run([this] { form_.b_linhaClick(); }); });
+  grid->addWidget(linha, 1, 2);
+  grid->addWidget(addFieldText(QStringLiteral("DESCRICAO_LINHA"), QStringLiteral("DBText8")), 1, 3, 1, 2);
+
+  grid->addWidget(caption("lblDescricao"), 2, 0);
+  grid->addWidget(addFieldEditor(QStringLiteral("DESCRICAO"), QStringLiteral("DBEdit4")), 2, 1, 1, 4);
+  grid->addWidget(caption("lblPrioridade"), 3, 0);
+  grid->addWidget(addFieldEditor(QStringLiteral("PRIORIDADE"), QStringLiteral("DBEdit5")), 3, 1);
+  grid->addWidget(caption("lblProgramacao"), 3, 2);
+  grid->addWidget(addFieldEditor(QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("AdrockDBDateTimeEdit1")), 3, 3);
+
+  grid->addWidget(caption("lblFamilia"), 4, 0);
+  grid->addWidget(addFieldEditor(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("DBEdit1")), 4, 1);
+  auto* familia = button("b_familia", QStringLiteral("..."));
+  connect(familia, &QToolButton::clicked, this, [this] { run([this] { form_.b_familiaClick(); }); });
+  grid->addWidget(familia, 4, 2);
+  grid->addWidget(addFieldText(QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("DBText1")), 4, 3, 1, 2);
+
+  operacaoBox_ = new QWidget;
+  operacaoBox_->setObjectName(QStringLiteral("cxDBRadioGroup1"));
+  new QHBoxLayout(operacaoBox_);
+  operacao_ = new QButtonGroup(this);
+  connect(operacao_, &QButtonGroup::idClicked, this, [this](int index) {
+    run([this, index] {
+      form_.selecionarOperacao(index);
+      form_.runFieldExit(QStringLiteral("OPERACAO"));
+    });
+  });
+  grid->addWidget(caption("lblOperacao"), 5, 0);
+  grid->addWidget(operacaoBox_, 5, 1, 1, 4);
+
+  grid->addWidget(caption("Label13"), 6, 0);
+  justificativa_ = new QPlainTextEdit;
+  justificativa_->setObjectName(QStringLiteral("DBMemo1"));
+  justificativa_->setProperty(kFieldProperty, QStringLiteral("JUSTIFICATIVA_REPROCESSO"));
+  justificativa_->setMaximumHeight(48);
+  editors_.insert(QStringLiteral("JUSTIFICATIVA_REPROCESSO"), justificativa_);
+  bindFieldExit(justificativa_, QStringLiteral("JUSTIFICATIVA_REPROCESSO"));
+  grid->addWidget(justificativa_, 6, 1, 1, 4);
+
+  auto* turnos = new QWidget;
+  turnos->setObjectName(QStringLiteral("pnlTurnoProducao"));
+  auto* turnosLayout = new QHBoxLayout(turnos);
+  turnosLayout->addWidget(caption("lblTurno"));
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new QCheckBox;
+    box->setObjectName(QStringLiteral("chkTurno%1").arg(i + 1));
+    connect(box, &QCheckBox::clicked, this, [this, i](bool marcado) { run([this, i, marcado] { form_.chkTurnoClick(i + 1, marcado); }); });
+    turnos_[size_t(i)] = box;
+    turnosLayout->addWidget(box);
+  }
+  grid->addWidget(turnos, 7, 0, 1, 3);
+
+  auto* lote = new QWidget;
+  lote->setObjectName(QStringLiteral("pnlLoteAbateEtiqueta"));
+  loteAbate_ = new QCheckBox(lote);
+  loteAbate_->setObjectName(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"));
+  (new QHBoxLayout(lote))->addWidget(loteAbate_);
+  connect(loteAbate_, &QCheckBox::clicked, this,
+          [this](bool marcado) { run([this, marcado] { form_.DBCheckBoxObrigatorioLoteAbateClick(marcado); }); });
+  grid->addWidget(lote, 7, 3, 1, 2);
+
+  auto* recepcao = new QWidget;
+  recepcao->setObjectName(QStringLiteral("pnlRecepcaoProdutos"));
+  auto* recepcaoLayout = new QHBoxLayout(recepcao);
+  recepcaoLayout->addWidget(caption("lblRecepcao"));
+  recepcaoLayout->addWidget(addFieldEditor(QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("DBEditRecepcaoProdiuto")));
+  auto* pesquisa = button("b_pesquisarecepcao", QStringLiteral("..."));
+  connect(pesquisa, &QToolButton::clicked, this, [this] { run([this] { form_.b_pesquisarecepcaoClick(); }); });
+  recepcaoLayout->addWidget(pesquisa);
+  recepcaoLayout->addWidget(addFieldText(QStringLiteral("NOME_FORNECEDOR"), QStringLiteral("DBTextRecepcaoProdutos")));
+  grid->addWidget(recepcao, 8, 0, 1, 5);
+
+  grid->addWidget(caption("lblEncerramento"), 9, 0);
+  encerramento_ = new QLabel;
+  encerramento_->setObjectName(QStringLiteral("dbtEncerramento"));
+  grid->addWidget(encerramento_, 9, 1);
+  grid->addWidget(caption("lblFechamento"), 9, 2);
+  fechamento_ = new QLabel;
+  fechamento_->setObjectName(QStringLiteral("dbtFechamento"));
+  grid->addWidget(fechamento_, 9, 3);
+  usuarioFechamento_ = new QLabel;
+  usuarioFechamento_->setObjectName(QStringLiteral("dbtUserFechamento"));
+  grid->addWidget(usuarioFechamento_, 9, 4);
+
+  for (QWidget* editor : {editorOf(QStringLiteral("CODIGO_FAMILIA")), editorOf(QStringLiteral("ID_LINHA_PRODUCAO")),
+                          editorOf(QStringLiteral("ID_RECEPCAO_PRODUTO"))}) {
+    editor->installEventFilter(this);
+  }
+  setFirstTabField(editorOf(QStringLiteral("CODIGO_FAMILIA")));
+}
+
+void DetailOrderView::buildPages() {
+  pageControl_ = new QTabWidget(contentArea());
+  pageControl_->setObjectName(QStringLiteral("PageControl1"));
+  for (int i = 0; i < kDetailPageCount; ++i) {
+    auto* page = new QWidget(pageControl_);
+    page->setObjectName(pageName(DetailPage(i)));
+    page->hide();
+    pages_[size_t(i)] = page;
+  }
+}
+
+void DetailOrderView::buildToolBar() {
+  action(framework::DetailCommand::Novo)->setProperty(services::kToolBarTagProperty, 1);
+  action(framework::DetailCommand::Grava)->setProperty(services::kToolBarTagProperty, 2);
+  action(framework::DetailCommand::Sair)->setProperty(services::kToolBarTagProperty, 3);
+  for (QAction* a : toolBar()->actions()) {
+    if (a->isSeparator()) a->setProperty(services::kToolBarTagProperty, 4);
+  }
+  // The template's save commands go through this form's own enabling.
+  QAction* novo = action(framework::DetailCommand::Novo);
+  QAction* grava = action(framework::DetailCommand::Grava);
+  disconnect(novo, &QAction::triggered, this, nullptr);
+  disconnect(grava, &QAction::triggered, this, nullptr);
+  connect(novo, &QAction::triggered, this, [this] { run([this] { form_.novo(); }); });
+  connect(grava, &QAction::triggered, this, [this] { run([this] { form_.gravar(); }); });
+
+  for (const ToolBarCommand& command : kOwnCommands) {
+    auto* a = new QAction(this);
+    a->setObjectName(QLatin1String(command.name));
+    a->setProperty(services::kToolBarTagProperty, command.tag);
+    toolBar()->addAction(a);
+  }
+  connect(findChild<QAction*>(QStringLiteral("B_Fechar")), &QAction::triggered, this,
+          [this] { run([this] { form_.B_FecharClick(); }); });
+  services::OrganizaToolBar(*toolBar());
+}
+
+void DetailOrderView::retranslate() {
+  setWindowTitle(tr("Detalhes Programação de Produção"));
+  const std::array<std::pair<const char*, QString>, 12> kCaptions{{
+      {"lblOrdem", tr("Ordem de Produção")},
+      {"lblAbertura", tr("Data de Abertura")},
+      {"lblFamilia", tr("Família")},
+      {"lblDescricao", tr("Descrição")},
+      {"lblPrioridade", tr("Prioridade")},
+      {"lblProgramacao", tr("Programação")},
+      {"lblLinha", tr("Linha")},
+      {"lblOperacao", tr("Operação")},
+      {"Label13", tr("Justificativa")},
+      {"lblTurno", tr("Turno")},
+      {"lblRecepcao", tr("Recepção Produto")},
+      {"lblEncerramento", tr("Encerramento")},
+  }};
+  for (const auto& [name, text] : kCaptions) captions_.value(QLatin1String(name))->setText(text);
+  captions_.value(QStringLiteral("lblFechamento"))->setText(tr("Fechamento"));
+  for (int i = 0; i < 4; ++i) turnos_[size_t(i)]->setText(tr("%1o.").arg(i + 1));
+  loteAbate_->setText(tr("Obrigatório Lote Abate nas Etiquetas produzidas"));
+  findChild<QAction*>(QStringLiteral("B_Pausar"))->setText(tr("&Pausar"));
+  findChild<QAction*>(QStringLiteral("b_encerrarOpTendal"))->setText(tr("Encerrar Produção"));
+  renderPages();
+}
+
+void DetailOrderView::changeEvent(QEvent* event) {
+  DetailView::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+// ---- Values ---------------------------------------------------------------------------
+
+void DetailOrderView::refreshField(const QString& field) {
+  const db::Dataset* header = form_.MainTable();
+  const QString name = field.toUpper();
+  const bool hasRow = header && header->isOpen() && header->currentRow() >= 0 && header->hasField(name);
+  const QString text = hasRow ? header->displayText(name) : QString();
+  if (QLabel* label = texts_.value(name)) label->setText(text);
+  if (auto* line = qobject_cast<QLineEdit*>(editors_.value(name))) {
+    const QString shown = name == QLatin1String("DATA_PROGRAMACAO") && hasRow
+                              ? module::dateText(header->date(name))
+                              : text;
+    if (line->text() != shown) line->setText(shown);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editors_.value(name))) {
+    if (memo->toPlainText() != text) memo->setPlainText(text);
+  }
+  if (name.startsWith(QLatin1String("TURNO")) && hasRow) {
+    const int turno = name.mid(5).toInt();
+    if (turno >= 1 && turno <= 4) turnos_[size_t(turno - 1)]->setChecked(header->flag(name));
+  }
+  if (name == QLatin1String("LOTE_ABATE_ETIQUETA") && hasRow) loteAbate_->setChecked(header->flag(name));
+}
+
+void DetailOrderView::refreshFields() {
+  for (const QString& field : editors_.keys()) refreshField(field);
+  for (const QString& field : texts_.keys()) refreshField(field);
+  for (const char* field : {"TURNO1", "TURNO2", "TURNO3", "TURNO4", "LOTE_ABATE_ETIQUETA"}) refreshField(QLatin1String(field));
+  const db::Dataset& status = form_.Q_Status;
+  const bool statusRow = status.isOpen() && !status.isEmpty();
+  encerramento_->setText(statusRow ? status.displayText(QStringLiteral("DATA_ENCERRAMENTO")) : QString());
+  fechamento_->setText(statusRow ? status.displayText(QStringLiteral("DATA_FECHAMENTO")) : QString());
+  usuarioFechamento_->setText(statusRow ? status.text(QStringLiteral("USUARIO_FECHAMENTO")) : QString());
+}
+
+// The editor's text goes into its field when the person leaves it.
+void DetailOrderView::writeEditor(QWidget* editor) {
+  db::Dataset* header = form_.MainTable();
+  const QString field = editor->property(kFieldProperty).toString();
+  if (field.isEmpty() || !header || !header->isEditing() || form_.isReadOnly()) return;
+  QVariant value;
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    if (line->isReadOnly()) return;
+    const QString text = line->text().trimmed();
+    if (field == QLatin1String("DATA_PROGRAMACAO")) {
+      const QDate day = module::dateFromText(text);
+      if (text.isEmpty()) {
+        value = QVariant();
+      } else if (day.isValid()) {
+        value = QDateTime(day, QTime(0, 0));
+      } else {
+        refreshField(field);
+        return;
+      }
+    } else {
+      value = text.isEmpty() ? QVariant() : QVariant(text);
+    }
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    if (memo->isReadOnly()) return;
+    value = memo->toPlainText().isEmpty() ? QVariant() : QVariant(memo->toPlainText());
+  }
+  run([header, &field, &value] { header->setFieldValue(field, value); });
+}
+
+bool DetailOrderView::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget && event->type() == QEvent::FocusOut && !widget->property(kFieldProperty).isNull()) writeEditor(widget);
+  if (widget && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+    const QString field = widget->property(kFieldProperty).toString();
+    if (field == QLatin1String("CODIGO_FAMILIA")) return run([this] { form_.b_familiaClick(); }), true;
+    if (field == QLatin1String("ID_LINHA_PRODUCAO")) return run([this] { form_.b_linhaClick(); }), true;
+    if (field == QLatin1String("ID_RECEPCAO_PRODUTO")) return run([this] { form_.b_pesquisarecepcaoClick(); }), true;
+  }
+  return DetailView::eventFilter(watched, event);
+}
+
+// ---- Looks ----------------------------------------------------------------------------
+
+void DetailOrderView::renderOperacoes() {
+  const auto& items = form_.operacoes();
+  const QList<QAbstractButton*> buttons = operacao_->buttons();
+  bool same = buttons.size() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = buttons[i]->text() == items[i].first;
+  if (!same) {
+    for (QAbstractButton* b : buttons) {
+      operacao_->removeButton(b);
+      delete b;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+      auto* radio = new QRadioButton(items[i].first, operacaoBox_);
+      operacaoBox_->layout()->addWidget(radio);
+      operacao_->addButton(radio, i);
+    }
+  }
+  if (QAbstractButton* selected = operacao_->button(form_.operacaoSelecionada())) selected->setChecked(true);
+}
+
+void DetailOrderView::renderPages() {
+  const PageLayout& layout = form_.pages();
+  const QList<DetailPage> shown = layout.shown();
+  pageControl_->blockSignals(true);
+  pageControl_->clear();
+  for (DetailPage page : shown) {
+    QString caption = pageCaption(page);
+    if (page == DetailPage::MateriaPrima && !layout.captionMateriaPrima.isEmpty()) caption = layout.captionMateriaPrima;
+    if (page == DetailPage::ItensProduzir && !layout.captionItensProduzir.isEmpty()) caption = layout.captionItensProduzir;
+    pageControl_->addTab(pages_[size_t(page)], caption);
+  }
+  pageControl_->setCurrentWidget(pages_[size_t(layout.active)]);
+  pageControl_->blockSignals(false);
+}
+
+void DetailOrderView::renderLooks() {
+  if (rendering_) return;
+  rendering_ = true;
+  renderOperacoes();
+  const ControlLooks& looks = form_.controls();
+  const bool readOnly = form_.isReadOnly();
+  for (const QString& name : looks.names()) {
+    const ControlLook& look = looks[name];
+    if (auto* widget = findChild<QWidget*>(name)) {
+      widget->setVisible(look.visible);
+      widget->setEnabled(look.enabled);
+      if (!look.caption.isEmpty()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->setText(look.caption);
+      }
+      if (!look.hint.isEmpty()) widget->setToolTip(look.hint);
+    }
+    if (auto* a = findChild<QAction*>(name)) {
+      a->setVisible(look.visible);
+      if (!look.caption.isEmpty()) a->setText(look.caption);
+      if (!look.hint.isEmpty()) a->setToolTip(look.hint);
+    }
+  }
+  // Every command: its own look, the template's enabling and read-only mode.
+  for (auto command : {framework::DetailCommand::Novo, framework::DetailCommand::Grava}) {
+    QAction* a = action(command);
+    a->setEnabled(form_.isCommandEnabled(command) && looks.isEnabled(a->objectName()));
+  }
+  for (const ToolBarCommand& command : kOwnCommands) {
+    auto* a = findChild<QAction*>(QLatin1String(command.name));
+    // Closing and release arrive with their pages; until then they do nothing.
+    const bool wired = a->objectName() == QLatin1String("B_Fechar");
+    a->setEnabled(wired && !readOnly && looks.isEnabled(a->objectName()));
+  }
+  // The line and a day that cannot change look like the form's background.
+  for (const char* name : {"DBEdit6", "AdrockDBDateTimeEdit1"}) {
+    if (auto* editor = findChild<QLineEdit*>(QLatin1String(name))) {
+      editor->setStyleSheet(editor->isEnabled() ? QStringLiteral("QLineEdit { background: white; }") : QString());
+    }
+  }
+  situacao_->setStyleSheet(colourStyle(form_.situacaoCor()));
+  for (int i = 0; i < 4; ++i) {
+    if (!form_.turnoExiste(i + 1)) turnos_[size_t(i)]->setVisible(false);
+  }
+  renderPages();
+  if (readOnly) services::HabilitaControles(*contentArea(), false);
+  services::OrganizaToolBar(*toolBar());
+  rendering_ = false;
+}
+
+void DetailOrderView::showEvent(QShowEvent* event) {
+  DetailView::showEvent(event);
+  refreshFields();
+  renderLooks();
+}
+
+}  // namespace pcp::detail

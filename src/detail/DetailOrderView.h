@@ -1,0 +1,76 @@
+#pragma once
+// The order detail form's dialog: the header's editors bound to the
+// scheduling screen's row, the extra tool-bar commands and the page control
+// with one (for now empty) page per DetailPage. It renders what
+// OrderDetailForm decides (controls(), pages()) and forwards every click and
+// field exit; it holds no rule.
+
+#include <QHash>
+#include <array>
+
+#include "detail/OrderDetailForm.h"
+#include "framework/detail/DetailView.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace pcp::detail {
+
+class DetailOrderView : public framework::DetailView {
+  Q_OBJECT
+
+ public:
+  explicit DetailOrderView(OrderDetailForm& form, QWidget* parent = nullptr);
+  ~DetailOrderView() override;
+
+  OrderDetailForm& orderForm() const { return form_; }
+  // The editor of a header field (null for none).
+  QWidget* editorOf(const QString& field) const { return editors_.value(field.toUpper()); }
+  QWidget* page(DetailPage page) const { return pages_[size_t(page)]; }
+  QTabWidget* pageControl() const { return pageControl_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildHeader();
+  void buildToolBar();
+  void buildPages();
+  void retranslate();
+  QLineEdit* addFieldEditor(const QString& field, const QString& name);
+  QLabel* addFieldText(const QString& field, const QString& name);
+  void writeEditor(QWidget* editor);
+  void refreshField(const QString& field);
+  void refreshFields();
+  void renderLooks();
+  void renderOperacoes();
+  void renderPages();
+
+  OrderDetailForm& form_;
+  QHash<QString, QWidget*> editors_;   // field -> editor
+  QHash<QString, QLabel*> texts_;      // field -> DBText
+  QHash<QString, QLabel*> captions_;   // object name -> caption label
+  QButtonGroup* operacao_ = nullptr;
+  QWidget* operacaoBox_ = nullptr;
+  QPlainTextEdit* justificativa_ = nullptr;
+  std::array<QCheckBox*, 4> turnos_{};
+  QCheckBox* loteAbate_ = nullptr;
+  QLabel* situacao_ = nullptr;
+  QLabel* encerramento_ = nullptr;
+  QLabel* fechamento_ = nullptr;
+  QLabel* usuarioFechamento_ = nullptr;
+  QTabWidget* pageControl_ = nullptr;
+  std::array<QWidget*, kDetailPageCount> pages_{};
+  int fieldChangedHandler_ = 0;
+  db::Dataset* watched_ = nullptr;
+  bool rendering_ = false;
+};
+
+}  // namespace pcp::detail

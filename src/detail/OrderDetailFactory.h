@@ -1,0 +1,15 @@
+#pragma once
+// The order detail form as the scheduling screen receives it: a factory the
+// runtime (or a test) hands to the screen through SchedulingForms.
+
+#include <memory>
+
+#include "scheduling/OrderForms.h"
+
+namespace pcp::detail {
+
+// TF_ProgramacaoOrdemProducaoDetalhe for the screen, searching through the
+// module's shared search dialog.
+std::unique_ptr<scheduling::OrderDetailPort> createOrderDetail(scheduling::SchedulingScreen& screen);
+
+}  // namespace pcp::detail

@@ -1,0 +1,333 @@
+#include "detail/OrderDetailForm.h"
+
+#include "db/Query.h"
+#include "detail/OrderDetailSql.h"
+#include "framework/search/SearchDialogs.h"
+#include "module/Refusal.h"
+#include "scheduling/SchedulingScreen.h"
+#include "services/Lookups.h"
+
+namespace pcp::detail {
+
+namespace {
+
+// The controls a situation that allows editing enables and any other
+// situation disables (buttons of the pages included: they read it when
+// they arrive).
+const QStringList kEditingControls{
+    "Panel1",           "B_Novo",           "B_Grava",          "b_addItem",
+    "btnAlterarTara",   "b_excluiItem",     "b_imprime_etiqueta", "b_addMateria",
+    "b_modificaMateria", "b_excluiMateria", "b_adicionarInsumo", "b_AtualizaInsumos",
+    "B_AtualizaMateriaPrima", "b_excluirInsumo", "Insumos.Adiciona", "Insumos.Exclui",
+    "btnAdicionaMateriaPrimaManual", "btnExcluiMateriaPrimaManual", "SpeedButton1", "SpeedButton3",
+    "SpeedButton5",     "SpeedButton7",     "chkTurno1",        "chkTurno2",
+    "chkTurno3",        "chkTurno4",        "btnAdicionaSobra", "btnAlteraSobra",
+    "btnExcluiSobra",   "TabMixCorte"};
+// Grids whose cells the person may edit while the order is open.
+const QStringList kEditingGrids{"cxGrid1.Editavel", "EncerramentoAutomatico.Editavel", "Insumos.Editavel",
+                                "cxGrid1.TurnosEditaveis"};
+const QStringList kReprocessControls{"b_addItem", "btnAlterarTara", "b_excluiItem", "b_addMateria", "b_excluiMateria"};
+const QStringList kMaterialControls{"b_addMateria", "b_excluiMateria", "b_modificaMateria"};
+const QStringList kJustificativa{"DBMemo1", "Label13"};
+
+bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
+
+}  // namespace
+
+OrderDetailForm::OrderDetailForm(scheduling::SchedulingScreen& screen, framework::SearchForm* search, QObject* parent)
+    : DetailForm(screen.interaction(), parent),
+      Q_Linha(screen.connection(), sql::linha()),
+      Q_Parametros(screen.connection(), sql::parametros()),
+      Q_ParametroMateriais(screen.connection(), sql::parametroMateriais()),
+      Q_Status(screen.connection(), sql::status()),
+      screen_(screen),
+      search_(search) {
+  Q_Linha.addFields({{"UTILIZA_MIX_CORTE", db::FieldType::Flag},
+                     {"CONTROLAR_INSUMO", db::FieldType::Flag},
+                     {"PRODUCAO_CONJUNTA", db::FieldType::Flag},
+                     {"LOTE_ABATE_ETIQUETA", db::FieldType::Flag},
+                     {"LOTE_ABATE_ETIQUETA_OP", db::FieldType::Flag},
+                     {"LOTE_ABATE_ETIQUETA_OP_DEFAULT", db::FieldType::Flag},
+                     {"TIPO_PROCESSO", db::FieldType::Text}});
+  Q_Status.addFields({{"USUARIO_FECHAMENTO", db::FieldType::Text},
+                      {"DATA_FECHAMENTO", db::FieldType::DateTime, tr("Fechamento"), QStringLiteral("dd/MM/yyyy")},
+                      {"DATA_ENCERRAMENTO", db::FieldType::DateTime, tr("Encerramento"), QStringLiteral("dd/MM/yyyy")}});
+  // B_Pausar is designed hidden and disabled and never shown.
+  controls_.setVisible(QStringLiteral("B_Pausar"), false);
+  controls_.setEnabled(QStringLiteral("B_Pausar"), false);
+}
+
+OrderDetailForm::~OrderDetailForm() = default;
+
+framework::SearchForm& OrderDetailForm::search() const { return search_ ? *search_ : framework::pesquisaGlobal5(); }
+
+void OrderDetailForm::setOperacaoEnabled(bool enabled) {
+  controls_.setEnabled(QStringLiteral("cxDBRadioGroup1"), enabled);
+  Q_EMIT controlsChanged();
+}
+
+// ---- Show --------------------------------------------------------------------------
+
+void OrderDetailForm::FormShow() {
+  db::Dataset& h = header();
+  const db::Connection& c = screen_.connection();
+  Q_Linha.close();
+  Q_Linha.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), h.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO")));
+  Q_Linha.open();
+  ExibeOperacao();
+
+  v_versao_controle_estoque = services::LeConfiguracao(c, QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toDouble();
+  vFormaEntradaPadrao = h.fieldValue(QStringLiteral("FORMA_ENTRADA_PADRAO"));
+  habilitadoUE = verifica_habilitado_ue();
+  sender_insert.clear();
+  vid_linha_producao = 0;
+  // The line's settings go into a header being edited; a line that can no
+  // longer be used was already said, and the person corrects it.
+  try {
+    DBEdit6Exit();
+  } catch (const module::Refusal&) {
+  }
+
+  Q_Parametros.reopen();
+  Q_ParametroMateriais.reopen();
+  for (const auto& page : pages_) page->onShow(*this);
+  applyPageLayout();
+
+  const QString situacao = headerText(QStringLiteral("SITUACAO"));
+  const QString encerrar = situacao == QLatin1String("C") ? tr("&Reativar Produção") : tr("&Encerrar Produção");
+  if (situacao == QLatin1String("A") || situacao == QLatin1String("P") || situacao == QLatin1String("C")) {
+    controls_.setCaption(QStringLiteral("b_EncerrarFechamento"), encerrar);
+  }
+  screen_.setarCaptionBotaoFechar();
+  controls_.setCaption(QStringLiteral("B_Fechar"), screen_.command(scheduling::SchedulingCommand::Fechar).caption,
+                       tr("Fechar Ordem de Produção"));
+  controls_.setEnabled(QStringLiteral("B_Fechar"), bool(FecharReabrirOP));
+  HabilitaBotoes();
+  applyFamilyEditing();
+
+  VerificaSituacao();
+  distribuiProducaoOrdemVenda = 0;
+  VerificaReprocesso();
+  // The line is chosen on the screen, never here.
+  controls_.setEnabled({QStringLiteral("DBEdit6"), QStringLiteral("b_linha")}, false);
+  applyLoteAbatePanel();
+
+  controls_.setCaption(QStringLiteral("b_encerrarOpTendal"),
+                       controls_[QStringLiteral("b_EncerrarFechamento")].caption);
+  controls_.setVisible(QStringLiteral("b_encerrarOpTendal"), !layout_.pageControlVisible);
+  ExibeTurnoProducao();
+  AjustaQntdTurnos();
+  applySituacaoCor();
+  cxDBRadioGroup1Exit();
+  applyReleaseCaption();
+
+  controls_.setVisible(QStringLiteral("pnlRecepcaoProdutos"),
+                       Q_Parametros.isOpen() && isOne(Q_Parametros.fieldValue(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))));
+  const bool parcial = screen_.hasLine() && screen_.Q_Empresa().flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
+  controls_.setVisible({QStringLiteral("pnlEncerramentoInsumos"), QStringLiteral("pnlEncerramentoInsumosConjunta")}, parcial);
+  const bool brc = Q_ParametroMateriais.isOpen() && isOne(Q_ParametroMateriais.fieldValue(QStringLiteral("UTILIZA_NORMATIVA_BRC")));
+  controls_.setVisible(QStringLiteral("Insumos.Rastreado"), brc && layout_.isVisible(DetailPage::Insumos));
+  controls_.setVisible(QStringLiteral("InsumosConjunto.Rastreado"),
+                       brc && layout_.isVisible(DetailPage::OutrosInsumosConjunto));
+  reopenStatus();
+  Q_EMIT controlsChanged();
+}
+
+void OrderDetailForm::reopenStatus() {
+  Q_Status.close();
+  Q_Status.setParam(QStringLiteral("ID_TABELA_PCP"), header().fieldValue(QStringLiteral("ID_TABELA_PCP")));
+  Q_Status.open();
+}
+
+// Family, operation and day are chosen when the order is entered; an order
+// being changed keeps them, except a family it never had.
+void OrderDetailForm::applyFamilyEditing() {
+  const bool novo = header().state() == db::DatasetState::Insert;
+  const bool semFamilia = header().isNull(QStringLiteral("CODIGO_FAMILIA"));
+  controls_.setEnabled({QStringLiteral("DBEdit1"), QStringLiteral("b_familia")}, novo || semFamilia);
+  controls_.setEnabled({QStringLiteral("cxDBRadioGroup1"), QStringLiteral("AdrockDBDateTimeEdit1")}, novo);
+}
+
+void OrderDetailForm::applySituacaoCor() {
+  const QString situacao = headerText(QStringLiteral("SITUACAO_TABELA_PCP"));
+  if (situacao == QLatin1String("Programada") || situacao == QLatin1String("Desativada")) {
+    cor_ = SituacaoCor::Cinza;
+  } else if (situacao == QLatin1String("Ativa")) {
+    cor_ = SituacaoCor::Amarelo;
+  } else if (situacao == QLatin1String("Encerrada") || situacao == QLatin1String("Fechada")) {
+    cor_ = SituacaoCor::Verde;
+  } else {
+    cor_ = SituacaoCor::Nenhuma;
+  }
+}
+
+void OrderDetailForm::applyReleaseCaption() {
+  const QVariant liberado = header().fieldValue(QStringLiteral("LIBERADO"));
+  if (!liberado.isNull() && liberado.toInt() != 0) {
+    controls_.setCaption(QStringLiteral("B_LiberarProgramacao"), tr("&Desfazer Liberação"), tr("Voltar OP para Digitação"));
+  } else {
+    controls_.setCaption(QStringLiteral("B_LiberarProgramacao"), tr("&Liberar OP"), tr("Liberar a OP para a Produção"));
+  }
+}
+
+// ---- Enabling rules -------------------------------------------------------------------
+
+void OrderDetailForm::VerificaSituacao() {
+  const QString situacao = headerText(QStringLiteral("SITUACAO"));
+  const bool liberado = header().flag(QStringLiteral("LIBERADO"));
+  const bool cancelada = situacao == QLatin1String("X");
+  const bool editavel = situacao != QLatin1String("C") && !liberado && !cancelada;
+  controls_.setEnabled(kEditingControls, editavel);
+  controls_.setEnabled(kEditingGrids, editavel);
+  if (cancelada && !liberado) controls_.setEnabled(QStringLiteral("b_EncerrarFechamento"), false);
+  controls_.setEnabled(QStringLiteral("EncerramentoManual.Editavel"), situacao != QLatin1String("X") && situacao != QLatin1String("C"));
+  if (editavel) applyPageLayout();
+  for (const auto& page : pages_) page->onSituacao(*this, editavel);
+  Q_EMIT controlsChanged();
+}
+
+void OrderDetailForm::VerificaReprocesso() {
+  const QString situacao = headerText(QStringLiteral("SITUACAO"));
+  const bool reprocesso = headerText(QStringLiteral("OPERACAO")) == QLatin1String("R");
+  controls_.setVisible(kJustificativa, reprocesso);
+  if (reprocesso) {
+    const bool emFluxo = situacao == QLatin1String("A") || situacao == QLatin1String("C") || situacao == QLatin1String("P");
+    const bool bloqueado =
+        emFluxo && isOne(services::LeConfiguracao(screen_.connection(), QStringLiteral("UTILIZA_WF_PRODUCAO")));
+    controls_.setEnabled(QStringLiteral("DBMemo1"), !bloqueado);
+    controls_.setEnabled(kReprocessControls, !bloqueado);
+  }
+  if (situacao == QLatin1String("C")) controls_.setEnabled(kMaterialControls, false);
+  Q_EMIT controlsChanged();
+}
+
+void OrderDetailForm::HabilitaBotoes() {
+  const QString situacao = headerText(QStringLiteral("SITUACAO"));
+  const bool editando = header().state() == db::DatasetState::Edit;
+  controls_.setEnabled(QStringLiteral("b_EncerrarFechamento"),
+                       editando && (situacao == QLatin1String("A") || situacao == QLatin1String("C")));
+  Q_EMIT controlsChanged();
+}
+
+void OrderDetailForm::HabilitaTabMateriaPrima() { applyPageLayout(); }
+
+void OrderDetailForm::HabilitaTabEscala() { applyPageLayout(); }
+
+void OrderDetailForm::applyPageLayout() {
+  layout_ = layOutPages(pageInputs());
+  controls_.setVisible(QStringLiteral("PageControl1"), layout_.pageControlVisible);
+  controls_.setVisible({QStringLiteral("DBEdit5"), QStringLiteral("lblPrioridade")}, layout_.prioridadeVisible);
+  controls_.setVisible(QStringLiteral("gbMateriaPrimaManual"), layout_.materiaPrimaManualVisible);
+  if (headerText(QStringLiteral("TIPO_PROCESSO")) == QLatin1String("B") ||
+      Q_Linha.text(QStringLiteral("TIPO_PROCESSO")) == QLatin1String("B")) {
+    controls_.setEnabled(QStringLiteral("cxDBRadioGroup1"), false);
+  }
+  if (layout_.itemButtonsLocked) {
+    controls_.setEnabled({QStringLiteral("b_addItem"), QStringLiteral("b_excluiItem"), QStringLiteral("b_addMateria"),
+                          QStringLiteral("b_excluiMateria")},
+                         false);
+  }
+  Q_EMIT controlsChanged();
+}
+
+PageRuleInputs OrderDetailForm::pageInputs() const {
+  PageRuleInputs in;
+  const bool linha = Q_Linha.isOpen() && !Q_Linha.isEmpty();
+  in.tipoProcessoLinha = linha ? Q_Linha.text(QStringLiteral("TIPO_PROCESSO")) : QString();
+  in.versaoControleEstoque = int(v_versao_controle_estoque);
+  in.pesagem = isOne(header().fieldValue(QStringLiteral("PESAGEM")));
+  in.formaEntradaPadrao = vFormaEntradaPadrao.toString();
+  in.tipoProcessoOrdem = headerText(QStringLiteral("TIPO_PROCESSO"));
+  in.operacao = headerText(QStringLiteral("OPERACAO"));
+  in.origem = headerText(QStringLiteral("ORIGEM"));
+  in.controlarInsumo = linha && Q_Linha.flag(QStringLiteral("CONTROLAR_INSUMO"));
+  in.producaoConjunta = linha && Q_Linha.flag(QStringLiteral("PRODUCAO_CONJUNTA"));
+  in.utilizaMixCorte = linha && Q_Linha.flag(QStringLiteral("UTILIZA_MIX_CORTE"));
+  return in;
+}
+
+// The slaughter-lot rule of the labels: the line decides whether an order
+// may choose it, and once lots were labelled it can no longer change.
+void OrderDetailForm::applyLoteAbatePanel() {
+  const QString panel = QStringLiteral("pnlLoteAbateEtiqueta");
+  const QString box = QStringLiteral("DBCheckBoxObrigatorioLoteAbate");
+  const bool linha = Q_Linha.isOpen() && !Q_Linha.isEmpty();
+  const bool exigeLote = linha && Q_Linha.flag(QStringLiteral("LOTE_ABATE_ETIQUETA"));
+  const bool porOrdem = linha && Q_Linha.flag(QStringLiteral("LOTE_ABATE_ETIQUETA_OP"));
+  controls_.setVisible(panel, true);
+  auto mark = [this](int value) {
+    if (headerEditing()) setHeader(QStringLiteral("LOTE_ABATE_ETIQUETA"), value);
+  };
+  if (!exigeLote || !layout_.isVisible(DetailPage::MateriaPrima)) {
+    mark(0);
+    controls_.setVisible(panel, false);
+  } else if (!porOrdem) {
+    mark(1);
+    controls_.setEnabled(box, false);
+  } else {
+    if (header().isNull(QStringLiteral("DESCRICAO"))) mark(Q_Linha.flag(QStringLiteral("LOTE_ABATE_ETIQUETA_OP_DEFAULT")) ? 1 : 0);
+    controls_.setEnabled(box, true);
+  }
+  if (controls_.isEnabled(box) && controls_.isVisible(panel)) {
+    const QVariant lotes = db::Query::scalar(screen_.connection(), sql::possuiLoteEntrada(),
+                                             {{QStringLiteral("ID_TABELA_PCP"), header().fieldValue(QStringLiteral("ID_TABELA_PCP"))}});
+    controls_.setEnabled(box, lotes.toLongLong() == 0);
+  }
+}
+
+void OrderDetailForm::DBCheckBoxObrigatorioLoteAbateClick(bool marcado) {
+  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"))) return;
+  setHeader(QStringLiteral("LOTE_ABATE_ETIQUETA"), marcado ? 1 : 0);
+}
+
+bool OrderDetailForm::verifica_habilitado_ue() {
+  if (!screen_.hasLine()) return false;
+  const QVariant value =
+      db::Query::scalar(screen_.connection(), sql::habilitadoUe(),
+                        {{QStringLiteral("CODIGO_EMPRESA"), screen_.Q_Empresa().fieldValue(QStringLiteral("CODIGO_EMPRESA"))}});
+  return isOne(value);
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+bool OrderDetailForm::gravar() {
+  if (!controls_.isEnabled(QStringLiteral("B_Grava"))) return false;
+  return B_GravaClick();
+}
+
+bool OrderDetailForm::novo() {
+  if (!controls_.isEnabled(QStringLiteral("B_Novo"))) return false;
+  if (!B_NovoClick()) return false;
+  HabilitaBotoes();
+  return true;
+}
+
+void OrderDetailForm::B_FecharClick() {
+  if (!FecharReabrirOP || !controls_.isEnabled(QStringLiteral("B_Fechar"))) return;
+  const QString caption = controls_[QStringLiteral("B_Fechar")].caption;
+  const QString id = headerText(QStringLiteral("ID_TABELA_PCP"));
+  struct StatusAgain {
+    OrderDetailForm& form;
+    ~StatusAgain() {
+      try {
+        form.reopenStatus();
+      } catch (...) {
+      }
+    }
+  } statusAgain{*this};
+  if (caption.left(7) == QLatin1String("&Fechar")) {
+    if (!interaction().askYesNo(tr("Deseja Fechar a Ordem de Produção %1 ?").arg(id))) return;
+    try {
+      FecharReabrirOP(QLatin1Char('F'));
+    } catch (const module::Refusal&) {
+      throw;
+    } catch (const std::exception& e) {
+      interaction().error(tr("Erro: %1").arg(QString::fromUtf8(e.what())));
+    }
+  } else if (caption.left(8) == QLatin1String("&Reabrir")) {
+    if (!interaction().askYesNo(tr("Deseja Reabrir a Ordem de Produção %1 ?").arg(id))) return;
+    FecharReabrirOP(QLatin1Char('R'));
+  }
+}
+
+}  // namespace pcp::detail

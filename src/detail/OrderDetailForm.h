@@ -1,0 +1,179 @@
+#pragma once
+// The production order detail form (TF_ProgramacaoOrdemProducaoDetalhe,
+// F_ProgramacaoOrdemProducaoDetalhe), headless. The scheduling screen opens
+// it on its own MainTable row through the detail template's entry
+// operations; the header controls edit that very row. This class carries the
+// header: its show steps, the enabling by the order's situation, the family,
+// line, operation, shift and reception handlers, and the layout of the page
+// control. Each page (items, raw material, inputs, closing...) plugs in as an
+// OrderDetailPage and is told when the form shows and when the situation
+// rules run.
+//
+// DetailOrderView renders it: every control's look is in controls(), the
+// pages' in pages().
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "db/Dataset.h"
+#include "detail/ControlLooks.h"
+#include "detail/DetailPages.h"
+#include "framework/detail/DetailForm.h"
+#include "scheduling/OrderForms.h"
+
+namespace pcp::framework {
+class SearchForm;
+}
+namespace pcp::scheduling {
+class SchedulingScreen;
+}
+
+namespace pcp::detail {
+
+class OrderDetailForm;
+
+// One page of PageControl1, built by a later part of the form.
+class OrderDetailPage {
+ public:
+  virtual ~OrderDetailPage() = default;
+  virtual DetailPage page() const = 0;
+  // The show step: open the page's datasets for the header row.
+  virtual void onShow(OrderDetailForm& /*form*/) {}
+  // The situation rules ran; controls() holds the page buttons' enabling.
+  virtual void onSituacao(OrderDetailForm& /*form*/, bool /*editavel*/) {}
+  // Shift flags of the items and raw material were rewritten.
+  virtual void onTurnosAtualizados(OrderDetailForm& /*form*/) {}
+};
+
+// lblCor: the colour of the order's situation label.
+enum class SituacaoCor { Nenhuma, Cinza, Amarelo, Verde };
+
+class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDetailPort {
+  Q_OBJECT
+
+ public:
+  // search: the single-choice search dialog; null takes the module's shared
+  // pesquisaGlobal5().
+  explicit OrderDetailForm(scheduling::SchedulingScreen& screen, framework::SearchForm* search = nullptr,
+                           QObject* parent = nullptr);
+  ~OrderDetailForm() override;
+
+  QString formName() const override { return QStringLiteral("TF_ProgramacaoOrdemProducaoDetalhe"); }
+  std::unique_ptr<QDialog> createDialog(QWidget* parent) override;  // DetailOrderView.cpp
+
+  // ---- The screen's port -----------------------------------------------------
+  framework::DetailForm& form() override { return *this; }
+  bool isShowing() const override { return mode() != framework::DetailMode::Closed; }
+  void setSituacaoAtual(const QString& situacao) override { situacao_atual = situacao; }
+  void setOperacaoEnabled(bool enabled) override;
+
+  scheduling::SchedulingScreen& screen() const { return screen_; }
+  void addPage(std::unique_ptr<OrderDetailPage> page) { pages_.push_back(std::move(page)); }
+
+  // ---- Working fields (other parts of the form read them) -------------------
+  double v_versao_controle_estoque = 0;
+  bool habilitadoUE = false;
+  QVariant vFormaEntradaPadrao;
+  double vid_linha_producao = 0;
+  QString sender_insert;
+  QString situacao_atual;
+  int distribuiProducaoOrdemVenda = 0;
+  // FecharReabrirOP of the scheduling screen ('F' close, 'R' reopen), until
+  // the screen offers it: while empty, B_Fechar stays disabled.
+  std::function<void(QChar acao)> FecharReabrirOP;
+
+  // ---- Datasets of the header ---------------------------------------------------
+  db::Dataset Q_Linha;
+  db::Dataset Q_Parametros;
+  db::Dataset Q_ParametroMateriais;
+  db::Dataset Q_Status;
+
+  // ---- Rules ---------------------------------------------------------------------
+  void VerificaSituacao();
+  void VerificaReprocesso();
+  void HabilitaBotoes();
+  void HabilitaTabMateriaPrima();  // with HabilitaTabEscala and the input pages:
+  void HabilitaTabEscala();        // the page layout is one rule over the header
+  void ExibeOperacao();
+  void ExibeTurnoProducao();
+  void AjustaQntdTurnos();
+  void AtualizaTurnoItens(qlonglong vOP, int vValor, const QString& vTurno);
+  void AtualizaTotalPeso();
+  bool verifica_habilitado_ue();
+
+  // ---- Handlers of the header's controls ---------------------------------------
+  void b_familiaClick();
+  void DBEdit1Exit();  // CODIGO_FAMILIA
+  void b_linhaClick();
+  void DBEdit6Exit();  // ID_LINHA_PRODUCAO
+  // cxDBRadioGroup1: the person picks one of operacoes() (posts at once).
+  void selecionarOperacao(int index);
+  void cxDBRadioGroup1Exit();
+  void AdrockDBDateTimeEdit1Exit();
+  void chkTurnoClick(int turno, bool marcado);  // chkTurno1..4
+  void DBCheckBoxObrigatorioLoteAbateClick(bool marcado);
+  void b_pesquisarecepcaoClick();
+  void DBEditRecepcaoProdiutoExit();  // ID_RECEPCAO_PRODUTO
+  void B_FecharClick();
+
+  // The template's commands with this form's enabling (a released or
+  // cancelled order saves nothing, whatever the shortcut).
+  bool gravar();    // B_GravaClick
+  bool novo();      // B_NovoClick, then HabilitaBotoes
+  void sair() { B_SairClick(); }
+
+  // ---- What the view renders -----------------------------------------------------
+  const ControlLooks& controls() const { return controls_; }
+  const PageLayout& pages() const { return layout_; }
+  // The operation selector's items (caption, value) and the selected one.
+  const QList<QPair<QString, QString>>& operacoes() const { return operacoes_; }
+  int operacaoSelecionada() const { return operacaoIndex_; }
+  SituacaoCor situacaoCor() const { return cor_; }
+  // The shifts that exist (ids 1..4), shown as check boxes.
+  bool turnoExiste(int turno) const { return turnos_.at(size_t(turno - 1)); }
+
+ Q_SIGNALS:
+  // Looks, pages or the operation items changed: render again.
+  void controlsChanged();
+  // A check failed on this field: its editor takes the focus.
+  void focusField(const QString& field);
+
+ protected:
+  void FormShow() override;
+  void FieldExit(const QString& field) override;
+
+ private:
+  // OrderDetailHeader.cpp
+  db::Dataset& header() const;
+  bool headerEditing() const;
+  QString headerText(const QString& field) const;
+  void setHeader(const QString& field, const QVariant& value);
+  void refuseField(const QString& message, const QString& field);
+  PageRuleInputs pageInputs() const;
+  void applyPageLayout();
+  void applyLoteAbatePanel();
+  void applyFamilyEditing();
+  void applySituacaoCor();
+  void applyReleaseCaption();
+  void reopenStatus();
+  void copyLineSettings(const db::Dataset& header, const QVariantMap& line);
+  framework::SearchForm& search() const;
+
+  scheduling::SchedulingScreen& screen_;
+  framework::SearchForm* search_;
+  ControlLooks controls_;
+  PageLayout layout_;
+  QList<QPair<QString, QString>> operacoes_;
+  int operacaoIndex_ = -1;
+  SituacaoCor cor_ = SituacaoCor::Nenhuma;
+  std::array<bool, 4> turnos_{};
+  std::vector<std::unique_ptr<OrderDetailPage>> pages_;
+};
+
+using TF_ProgramacaoOrdemProducaoDetalhe = OrderDetailForm;
+
+}  // namespace pcp::detail

@@ -1,0 +1,328 @@
+// The header's field handlers: family, line, operation, day, shifts and
+// reception order.
+
+#include "db/Query.h"
+#include "db/TransactionScope.h"
+#include "detail/OrderDetailForm.h"
+#include "detail/OrderDetailSql.h"
+#include "framework/search/SearchForm.h"
+#include "module/Refusal.h"
+#include "scheduling/SchedulingScreen.h"
+#include "services/Lookups.h"
+#include "services/orders/OrderCodes.h"
+
+namespace pcp::detail {
+
+namespace {
+
+bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
+
+const QStringList kTurnoColumns{"TURNO1", "TURNO2", "TURNO3", "TURNO4"};
+
+// Families are of a process type only on deboning and offal lines.
+QVariant tipoProcessoDaFamilia(const QString& tipoProcesso) {
+  return tipoProcesso == QLatin1String("D") || tipoProcesso == QLatin1String("M") ? QVariant(tipoProcesso) : QVariant();
+}
+
+}  // namespace
+
+// ---- Header access ---------------------------------------------------------------
+
+db::Dataset& OrderDetailForm::header() const {
+  if (!MainTable()) throw db::DatasetError(QStringLiteral("O formulário não tem registro aberto."));
+  return *MainTable();
+}
+
+bool OrderDetailForm::headerEditing() const { return MainTable() && MainTable()->isEditing() && !isReadOnly(); }
+
+QString OrderDetailForm::headerText(const QString& field) const { return header().text(field); }
+
+void OrderDetailForm::setHeader(const QString& field, const QVariant& value) { header().setFieldValue(field, value); }
+
+void OrderDetailForm::refuseField(const QString& message, const QString& field) {
+  interaction().warning(message);
+  Q_EMIT focusField(field);
+  throw module::Refusal();
+}
+
+void OrderDetailForm::FieldExit(const QString& field) {
+  const QString name = field.toUpper();
+  if (name == QLatin1String("CODIGO_FAMILIA")) {
+    DBEdit1Exit();
+  } else if (name == QLatin1String("ID_LINHA_PRODUCAO")) {
+    DBEdit6Exit();
+  } else if (name == QLatin1String("OPERACAO")) {
+    cxDBRadioGroup1Exit();
+  } else if (name == QLatin1String("DATA_PROGRAMACAO")) {
+    AdrockDBDateTimeEdit1Exit();
+  } else if (name == QLatin1String("ID_RECEPCAO_PRODUTO")) {
+    DBEditRecepcaoProdiutoExit();
+  }
+}
+
+// ---- Family ----------------------------------------------------------------------
+
+void OrderDetailForm::b_familiaClick() {
+  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("Panel1")) ||
+      !controls_.isEnabled(QStringLiteral("b_familia"))) {
+    return;
+  }
+  const QVariant itens = db::Query::scalar(screen_.connection(), sql::possuiItens(),
+                                           {{QStringLiteral("ID_TABELA_PCP"), header().fieldValue(QStringLiteral("ID_TABELA_PCP"))}});
+  if (itens.toLongLong() > 0 && !header().isNull(QStringLiteral("CODIGO_FAMILIA"))) {
+    interaction().error(tr("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
+    return;
+  }
+  const QVariant codigo = search().Open(
+      {.sql = sql::pesquisaFamilia(),
+       .binds = {{QStringLiteral("TIPO_PROCESSO"), tipoProcessoDaFamilia(headerText(QStringLiteral("TIPO_PROCESSO")))}},
+       .types = {{QStringLiteral("Código"), db::FieldType::Integer},
+                 {QStringLiteral("Rendimento %"), db::FieldType::Number}}});
+  if (codigo.isNull()) return;
+  setHeader(QStringLiteral("CODIGO_FAMILIA"), codigo);
+  DBEdit1Exit();
+}
+
+void OrderDetailForm::DBEdit1Exit() {
+  if (!headerEditing()) return;
+  const QStringList familyFields{"CODIGO_FAMILIA", "DESCRICAO_FAMILIA", "PESO_MEDIO", "RENDIMENTO_TOTAL", "ID_FAMILIA"};
+  // A family taken away leaves no trace of it (weights, yield, id) behind.
+  auto clearFamily = [&] {
+    for (const QString& field : familyFields) setHeader(field, QVariant());
+  };
+  if (header().isNull(QStringLiteral("CODIGO_FAMILIA"))) {
+    clearFamily();
+    return;
+  }
+  db::Query familia(screen_.connection(), sql::familia());
+  familia.bind(QStringLiteral("CODIGO_FAMILIA"), header().fieldValue(QStringLiteral("CODIGO_FAMILIA")));
+  familia.bind(QStringLiteral("TIPO_PROCESSO"), tipoProcessoDaFamilia(headerText(QStringLiteral("TIPO_PROCESSO"))));
+  familia.exec();
+  if (!familia.next()) {
+    clearFamily();
+    refuseField(tr("Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo da "
+                   "linha de produção!"),
+                QStringLiteral("CODIGO_FAMILIA"));
+  }
+  if (!isOne(familia.value(QStringLiteral("ATIVO")))) {
+    clearFamily();
+    refuseField(tr("Atenção! Família Rendimento Inativa no sistema!"), QStringLiteral("CODIGO_FAMILIA"));
+  }
+  setHeader(QStringLiteral("DESCRICAO_FAMILIA"), familia.value(QStringLiteral("DESCRICAO")));
+  setHeader(QStringLiteral("PESO_MEDIO"), familia.value(QStringLiteral("PESO_MEDIO")));
+  setHeader(QStringLiteral("RENDIMENTO_TOTAL"), familia.value(QStringLiteral("RENDIMENTO_TOTAL")));
+  setHeader(QStringLiteral("ID_FAMILIA"), familia.value(QStringLiteral("ID_FAMILIA")));
+  AtualizaTotalPeso();
+}
+
+void OrderDetailForm::AtualizaTotalPeso() {
+  db::Dataset& h = header();
+  const double total = services::ordem::pesoTotal(h.number(QStringLiteral("QUANTIDADE")), h.number(QStringLiteral("PESO_MEDIO")));
+  const double liquido = services::ordem::pesoLiquido(total, h.number(QStringLiteral("RENDIMENTO_TOTAL")));
+  // Where the weights are calculated fields the dataset already worked them
+  // out from the values just set.
+  for (const auto& [field, value] : {std::pair{QStringLiteral("PESO_TOTAL"), total}, {QStringLiteral("PESO_LIQUIDO"), liquido}}) {
+    const int index = h.fieldIndex(field);
+    if (index >= 0 && !h.field(index).calculated && headerEditing()) setHeader(field, value);
+  }
+}
+
+// ---- Line ------------------------------------------------------------------------
+
+void OrderDetailForm::b_linhaClick() {
+  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("b_linha"))) return;
+  const QVariant linha = search().Open(
+      {.sql = sql::pesquisaLinha(),
+       .binds = {{QStringLiteral("CODIGO_EMPRESA"), screen_.hasLine() ? screen_.Q_Empresa().fieldValue(QStringLiteral("CODIGO_EMPRESA"))
+                                                                    : QVariant()}},
+       .types = {{QStringLiteral("Código"), db::FieldType::Integer}}});
+  if (linha.isNull()) return;
+  vid_linha_producao = header().number(QStringLiteral("ID_LINHA_PRODUCAO"));
+  setHeader(QStringLiteral("ID_LINHA_PRODUCAO"), linha);
+  DBEdit6Exit();
+}
+
+void OrderDetailForm::DBEdit6Exit() {
+  db::Dataset& h = header();
+  if (vid_linha_producao == 0) vid_linha_producao = h.number(QStringLiteral("ID_LINHA_PRODUCAO"));
+  if (headerEditing() && !h.isNull(QStringLiteral("ID_LINHA_PRODUCAO"))) {
+    db::Query linha(screen_.connection(), sql::linhaPermitida());
+    linha.bind(QStringLiteral("ID_LINHA_PRODUCAO"), h.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO")));
+    linha.exec();
+    const bool encontrada = linha.next();
+    if (!encontrada || !isOne(linha.value(QStringLiteral("ATIVA")))) {
+      setHeader(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
+      setHeader(QStringLiteral("DESCRICAO_LINHA"), QVariant());
+      refuseField(encontrada ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!"),
+                  QStringLiteral("ID_LINHA_PRODUCAO"));
+    }
+    const QString tipoProcesso = linha.text(QStringLiteral("TIPO_PROCESSO"));
+    setHeader(QStringLiteral("DESCRICAO_LINHA"), linha.value(QStringLiteral("DESCRICAO")));
+    setHeader(QStringLiteral("TIPO_PROCESSO"), tipoProcesso);
+    setHeader(QStringLiteral("CODIGO_EMPRESA_LINHA"), linha.value(QStringLiteral("CODIGO_EMPRESA")));
+    for (const char* column : {"PESAGEM", "CODIGO_ALMOXARIFADO_INSUMO", "CODIGO_OBJETO_CUSTO", "FORMA_ENTRADA_PADRAO",
+                               "DATA_PRODUCAO_IGUAL_PROGRAM", "VALIDA_DATA_ENCERRAMENTO_OP", "PRODUCAO_CONJUNTA",
+                               "OBRIGA_ORDEM_RECEBIMENTO_OP"}) {
+      const QString field = QString::fromLatin1(column);
+      setHeader(field, linha.value(field));
+    }
+    vFormaEntradaPadrao = linha.value(QStringLiteral("FORMA_ENTRADA_PADRAO"));
+    // Deboning lines produce origin "P"; external processing ("B") keeps its letter.
+    const QString origem = services::ordem::origemPorTipoProcesso(tipoProcesso);
+    setHeader(QStringLiteral("ORIGEM"), origem.isEmpty() ? tipoProcesso : origem);
+    HabilitaTabMateriaPrima();
+    if (h.number(QStringLiteral("ID_LINHA_PRODUCAO")) != vid_linha_producao) {
+      setHeader(QStringLiteral("PRIORIDADE"),
+                db::Query::scalar(screen_.connection(), sql::proximaPrioridade(),
+                                  {{QStringLiteral("ID_LINHA_PRODUCAO"), h.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO"))}}));
+      vid_linha_producao = 0;
+    }
+  }
+  applyPageLayout();
+}
+
+// ---- Operation -------------------------------------------------------------------
+
+void OrderDetailForm::ExibeOperacao() {
+  operacoes_.clear();
+  const db::Dataset& empresa = screen_.Q_Empresa();
+  const bool linha = screen_.hasLine();
+  const std::array<std::pair<const char*, const char*>, 3> kOperacoes{
+      {{"OPERACAO_PRODUCAO", "P"}, {"OPERACAO_REPROCESSO", "R"}, {"OPERACAO_RECLASSIFICACAO", "C"}}};
+  for (const auto& [column, value] : kOperacoes) {
+    if (linha && isOne(empresa.fieldValue(QString::fromLatin1(column)))) {
+      const QString code = QString::fromLatin1(value);
+      operacoes_.append({services::ordem::descricaoOperacao(code), code});
+    }
+  }
+  operacaoIndex_ = operacoes_.isEmpty() ? -1 : 0;
+  if (header().state() == db::DatasetState::Insert && !operacoes_.isEmpty()) {
+    setHeader(QStringLiteral("OPERACAO"), operacoes_.first().second);
+  } else {
+    const QString atual = headerText(QStringLiteral("OPERACAO"));
+    for (int i = 0; i < operacoes_.size(); ++i) {
+      if (operacoes_[i].second == atual) operacaoIndex_ = i;
+    }
+  }
+  Q_EMIT controlsChanged();
+}
+
+void OrderDetailForm::selecionarOperacao(int index) {
+  if (!headerEditing() || index < 0 || index >= operacoes_.size() ||
+      !controls_.isEnabled(QStringLiteral("cxDBRadioGroup1")) || !controls_.isEnabled(QStringLiteral("Panel1"))) {
+    return;
+  }
+  operacaoIndex_ = index;
+  setHeader(QStringLiteral("OPERACAO"), operacoes_[index].second);
+  Q_EMIT controlsChanged();
+}
+
+void OrderDetailForm::cxDBRadioGroup1Exit() {
+  applyPageLayout();
+  if (!headerEditing()) return;
+  db::Dataset& h = header();
+  const QString operacao = headerText(QStringLiteral("OPERACAO"));
+  const bool semDatas = h.isNull(QStringLiteral("DATA_ENCERRAMENTO")) && h.isNull(QStringLiteral("DATA_FECHAMENTO"));
+  // Back to active, except an order waiting for approval and, mended, a
+  // paused or cancelled one: opening it must not bring it back to life.
+  auto ativar = [&] {
+    const QString situacao = headerText(QStringLiteral("SITUACAO"));
+    if (semDatas && situacao != QLatin1String("W") && situacao != QLatin1String("P") && situacao != QLatin1String("X")) {
+      setHeader(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+    }
+  };
+  if (operacao == QLatin1String("P") || operacao == QLatin1String("C")) {
+    controls_.setVisible({QStringLiteral("DBMemo1"), QStringLiteral("Label13")}, false);
+    ativar();
+  } else if (operacao == QLatin1String("R")) {
+    controls_.setVisible({QStringLiteral("DBMemo1"), QStringLiteral("Label13")}, true);
+    controls_.setEnabled(QStringLiteral("DBMemo1"), true);
+    const bool workflow = isOne(services::LeConfiguracao(screen_.connection(), QStringLiteral("UTILIZA_WF_PRODUCAO")));
+    if (!workflow) {
+      ativar();
+    } else if (h.state() == db::DatasetState::Insert) {
+      setHeader(QStringLiteral("SITUACAO"), QStringLiteral("W"));
+    }
+  }
+  applyPageLayout();
+}
+
+void OrderDetailForm::AdrockDBDateTimeEdit1Exit() { applyPageLayout(); }
+
+// ---- Shifts ------------------------------------------------------------------------
+
+void OrderDetailForm::ExibeTurnoProducao() {
+  controls_.setVisible(QStringLiteral("pnlTurnoProducao"),
+                       screen_.hasLine() && screen_.Q_Empresa().flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO")));
+}
+
+void OrderDetailForm::AjustaQntdTurnos() {
+  turnos_.fill(false);
+  controls_.setVisible({QStringLiteral("chkTurno1"), QStringLiteral("chkTurno2"), QStringLiteral("chkTurno3"),
+                        QStringLiteral("chkTurno4"), QStringLiteral("cxGrid1.BandaTurnos")},
+                       false);
+  if (!screen_.hasLine() || !screen_.Q_Empresa().flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO"))) return;
+  controls_.setVisible(QStringLiteral("cxGrid1.BandaTurnos"), true);
+  db::Query turnos(screen_.connection(), sql::turnos());
+  turnos.exec();
+  while (turnos.next()) {
+    const qlonglong id = turnos.integer(QStringLiteral("ID_TURNO_PRODUCAO"));
+    if (id < 1 || id > 4) continue;
+    turnos_[size_t(id - 1)] = true;
+    controls_.setVisible(QStringLiteral("chkTurno%1").arg(id), true);
+    controls_.setVisible(QStringLiteral("cxGrid1.TURNO%1").arg(id), true);
+  }
+}
+
+void OrderDetailForm::chkTurnoClick(int turno, bool marcado) {
+  if (turno < 1 || turno > 4 || !headerEditing() || !controls_.isEnabled(QStringLiteral("chkTurno%1").arg(turno))) return;
+  const QString column = kTurnoColumns.at(turno - 1);
+  setHeader(column, marcado ? 1 : 0);
+  AtualizaTurnoItens(header().integer(QStringLiteral("ID_TABELA_PCP")), marcado ? 1 : 0, column);
+}
+
+void OrderDetailForm::AtualizaTurnoItens(qlonglong vOP, int vValor, const QString& vTurno) {
+  const QString column = vTurno.toUpper();
+  if (!kTurnoColumns.contains(column)) throw db::DatasetError(QStringLiteral("Turno desconhecido: %1").arg(vTurno));
+  db::TransactionScope transaction(screen_.connection());
+  db::Query::execute(screen_.connection(), sql::atualizaTurnoItens(column),
+                     {{QStringLiteral("VALOR"), vValor}, {QStringLiteral("ID_TABELA_PCP"), vOP}});
+  transaction.commit();
+  for (const auto& page : pages_) page->onTurnosAtualizados(*this);
+}
+
+// ---- Reception order ---------------------------------------------------------------
+
+void OrderDetailForm::b_pesquisarecepcaoClick() {
+  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("Panel1")) ||
+      !controls_.isEnabled(QStringLiteral("DBEditRecepcaoProdiuto"))) {
+    return;
+  }
+  const QVariant recepcao = search().Open(
+      {.sql = sql::pesquisaRecepcao(),
+       .binds = {{QStringLiteral("CODIGO_EMPRESA"), header().fieldValue(QStringLiteral("CODIGO_EMPRESA"))}},
+       .resultField = 1,
+       .defaultField = 3,
+       .types = {{QStringLiteral("Ordem Recebimento"), db::FieldType::Integer},
+                 {QStringLiteral("Fornecedor"), db::FieldType::Integer}}});
+  if (recepcao.isNull()) return;
+  setHeader(QStringLiteral("ID_RECEPCAO_PRODUTO"), recepcao);
+  DBEditRecepcaoProdiutoExit();
+}
+
+void OrderDetailForm::DBEditRecepcaoProdiutoExit() {
+  if (!headerEditing() || header().isNull(QStringLiteral("ID_RECEPCAO_PRODUTO"))) return;
+  db::Query fornecedor(screen_.connection(), sql::fornecedorRecepcao());
+  fornecedor.bind(QStringLiteral("ID_RECEPCAO_PRODUTO"), header().fieldValue(QStringLiteral("ID_RECEPCAO_PRODUTO")));
+  fornecedor.bind(QStringLiteral("CODIGO_EMPRESA"), header().fieldValue(QStringLiteral("CODIGO_EMPRESA")));
+  fornecedor.exec();
+  if (fornecedor.next()) {
+    setHeader(QStringLiteral("NOME_FORNECEDOR"), fornecedor.value(QStringLiteral("NOME")));
+    return;
+  }
+  interaction().warning(
+      tr("Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!"));
+  setHeader(QStringLiteral("NOME_FORNECEDOR"), QVariant());
+}
+
+}  // namespace pcp::detail
