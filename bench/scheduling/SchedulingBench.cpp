@@ -3,6 +3,8 @@
 // the same translated statement read with a raw QSqlQuery loop, in the same
 // run, on the demo-sized and on the bench-sized plant. The bench plant takes
 // minutes to generate: it is made once into the temporary folder and reused.
+// PCP_BENCH_ORDERS sets a smaller bench plant where generating the full one
+// takes too long.
 
 #include <benchmark/benchmark.h>
 
@@ -136,7 +138,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
-  const Plant bench = openPlant(pcp::plantdb::DemoOptions::kBenchOrders);
+  const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
+  const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
   for (const Plant* plant : {&demo, &bench}) {
     const std::string size = std::to_string(plant->orders);
     benchmark::RegisterBenchmark(("BM_RawStatement/" + size).c_str(), rawStatement, plant)->Unit(benchmark::kMillisecond);

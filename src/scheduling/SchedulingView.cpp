@@ -13,11 +13,15 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeView>
 
 #include "db/DatasetModel.h"
 #include "framework/GridWiring.h"
-#include "scheduling/FallbackMonthPlanner.h"
 #include "scheduling/RowStyleDelegate.h"
+#include "scheduling/widgets/GroupingProxyModel.h"
+#include "scheduling/widgets/MonthPlanner.h"
+#include "scheduling/widgets/RoleProxyModel.h"
+#include "scheduling/widgets/TickProxyModel.h"
 #include "services/Controls.h"
 
 namespace pcp::scheduling {
@@ -26,12 +30,8 @@ namespace {
 
 const QStringList kGenericColumns{"ID_TABELA_PCP", "DATA_ABERTURA", "DESCRICAO",      "DESCRICAO_FAMILIA",
                                   "QUANTIDADE",    "PRIORIDADE",    "DESCRICAO_ORIGEM", "DATA_ENCERRAMENTO"};
-const QStringList kProcessedColumns{"SELECIONADO",        "ID_TABELA_PCP", "DATA_PROGRAMACAO",   "DESCRICAO",
-                                    "ATIVA_ENTRADA",      "ATIVA_SAIDA",   "SITUACAO_TABELA_PCP", "TURNO1",
-                                    "TURNO2",             "TURNO3",        "TURNO4",             "DESC_POSSUI_INSUMOS",
-                                    "SITUACAO_ENCERRADO", "SITUACAO_INSUMOS", "SITUACAO_FECHAMENTO"};
-
-void showOnly(QTableView& grid, const db::DatasetModel& model, const QStringList& fields) {
+template <typename Grid>
+void showOnly(Grid& grid, const db::DatasetModel& model, const QStringList& fields) {
   for (int column = 0; column < model.columnCount(); ++column) {
     grid.setColumnHidden(column, !fields.contains(model.fieldName(column), Qt::CaseInsensitive));
   }
@@ -68,7 +68,12 @@ SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget
 
 SchedulingView::~SchedulingView() {
   // The grids' models go with the template's view; the screen goes last.
+  // The proxies read the screen: they go before it.
   delete centralWidget();
+  delete processedGroups_;
+  delete processedColours_;
+  delete processedTicks_;
+  delete plannerItems_;
 }
 
 QWidget* SchedulingView::buildTop() {
@@ -114,87 +119,6 @@ QWidget* SchedulingView::buildGenericPage() {
       },
       genericGrid_));
   return page;
-}
-
-QWidget* SchedulingView::buildPlannerPage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  auto* row = new QHBoxLayout;
-  dataBaseLabel_ = new QLabel;
-  dataBase_ = new QDateEdit;
-  dataBase_->setObjectName(QStringLiteral("cxDatePeriodo"));
-  dataBase_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  dataBase_->setCalendarPopup(true);
-  row->addWidget(dataBaseLabel_);
-  row->addWidget(dataBase_);
-  row->addStretch();
-  layout->addLayout(row);
-  connect(dataBase_, &QDateEdit::editingFinished, this, [this] {
-    if (dataBase_->date() != screen_->dataBase()) run([this] { screen_->setDataBase(dataBase_->date()); });
-  });
-  planner_ = new FallbackMonthPlanner(*screen_, page);
-  layout->addWidget(planner_);
-  connect(planner_, &FallbackMonthPlanner::itemMoved, this, [this](int datasetRow, const QDate& day) {
-    run([this, datasetRow, day] { screen_->moverOrdem(datasetRow, QDateTime(day, QTime(0, 0))); });
-    planner_->reload();
-  });
-  connect(planner_, &FallbackMonthPlanner::itemDoubleClicked, this, [this](int datasetRow) {
-    run([this, datasetRow] {
-      screen_->MainTable().moveTo(datasetRow);
-      screen_->B_AlteraClick();
-    });
-  });
-  return page;
-}
-
-QWidget* SchedulingView::buildProcessedPage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  auto* row = new QHBoxLayout;
-  periodLabel_ = new QLabel;
-  dataInicio_ = new QDateEdit;
-  dataInicio_->setObjectName(QStringLiteral("edtDataInicio"));
-  dataFinal_ = new QDateEdit;
-  dataFinal_->setObjectName(QStringLiteral("edtDataFinal"));
-  for (QDateEdit* edit : {dataInicio_, dataFinal_}) {
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    connect(edit, &QDateEdit::editingFinished, this, [this] {
-      if (dataInicio_->date() == screen_->dataInicio() && dataFinal_->date() == screen_->dataFinal()) return;
-      run([this] { screen_->setPeriodo(dataInicio_->date(), dataFinal_->date()); });
-    });
-  }
-  selectAll_ = new QPushButton;
-  selectAll_->setObjectName(QStringLiteral("b_SelecionarTodos"));
-  unselectAll_ = new QPushButton;
-  unselectAll_->setObjectName(QStringLiteral("b_DesmarcarTodos"));
-  connect(selectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(1); }); });
-  connect(unselectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(0); }); });
-  row->addWidget(periodLabel_);
-  row->addWidget(dataInicio_);
-  row->addWidget(dataFinal_);
-  row->addStretch();
-  row->addWidget(selectAll_);
-  row->addWidget(unselectAll_);
-  layout->addLayout(row);
-  processedGrid_ = new QTableView;
-  processedGrid_->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
-  processedGuard_ = std::make_unique<module::CommandGuard>(screen_->connection(), screen_->interaction());
-  framework::followDatasetRow(*processedGrid_, mainTableModel(), *processedGuard_);
-  processedGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  processedGrid_->setItemDelegate(new RowStyleDelegate(
-      [this](int row, bool selected) { return processedGridStyle(screen_->rowLook(row), selected); }, processedGrid_));
-  connect(processedGrid_, &QTableView::clicked, this, &SchedulingView::onProcessedClicked);
-  connect(processedGrid_, &QTableView::doubleClicked, this, [this] { run([this] { screen_->B_AlteraClick(); }); });
-  layout->addWidget(processedGrid_);
-  return page;
-}
-
-void SchedulingView::onProcessedClicked(const QModelIndex& index) {
-  if (mainTableModel().fieldName(index.column()).compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) != 0) return;
-  const db::Dataset& orders = screen_->MainTable();
-  const bool ticked = orders.value(index.row(), orders.fieldIndex(QStringLiteral("SELECIONADO"))).toInt() == 1;
-  run([this, row = index.row(), ticked] { screen_->marcarLinha(row, !ticked); });
 }
 
 void SchedulingView::addScreenCommands() {
@@ -254,6 +178,7 @@ void SchedulingView::retranslate() {
   selectAll_->setText(tr("Selecionar Todos"));
   unselectAll_->setText(tr("Desmarcar Todos"));
   encomendaNotice_->setText(tr("Produção por encomenda"));
+  setProcessedBands();
   localiza1_->setText(tr("&Localiza"));
   const QStringList hints{tr("Copiar uma O.P."), QString(), tr("Encerrar/Reativar Produção"),
                           tr("Finalizar o Consumo de Insumos"), tr("Fechar Ordem de Produção"), QString(), QString()};
@@ -301,7 +226,7 @@ void SchedulingView::renderScreen() {
   }
   services::OrganizaToolBar(*toolBar());
   showOnly(*genericGrid_, mainTableModel(), kGenericColumns);
-  QStringList processed = kProcessedColumns;
+  QStringList processed = processedFields();
   for (int turno = 1; turno <= 4; ++turno) {
     if (!screen_->isShiftBandVisible() || !screen_->isShiftColumnVisible(turno)) {
       processed.removeAll(QStringLiteral("TURNO%1").arg(turno));
@@ -311,9 +236,14 @@ void SchedulingView::renderScreen() {
   if (screen_->dataBase().isValid()) dataBase_->setDate(screen_->dataBase());
   if (screen_->dataInicio().isValid()) dataInicio_->setDate(screen_->dataInicio());
   if (screen_->dataFinal().isValid()) dataFinal_->setDate(screen_->dataFinal());
-  if (plannerLoaded_ != screen_->ordersLoaded()) {
-    plannerLoaded_ = screen_->ordersLoaded();
-    planner_->reload();
+  // The planner follows the orders by itself; it is placed again only when
+  // the screen positions it anew, so a move keeps the person's scrolling.
+  const PlannerStart& start = screen_->plannerStart();
+  const std::pair<QDate, QDate> placement{QDate(start.year, start.month, 1), screen_->dataBase()};
+  if (placement.first.isValid() && placement.second.isValid() && plannerPlacement_ != placement) {
+    plannerPlacement_ = placement;
+    planner_->setPeriod(placement.first, kPlannerWeeks);
+    planner_->scrollToDate(placement.second);
   }
   rendering_ = false;
 }

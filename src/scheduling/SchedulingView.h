@@ -7,6 +7,7 @@
 #include <QAction>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "framework/browse/BrowseView.h"
 #include "scheduling/SchedulingScreen.h"
@@ -18,15 +19,24 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTreeView;
 
 namespace pcp::scheduling {
 
-class FallbackMonthPlanner;
+namespace widgets {
+class FooterBar;
+class GroupingProxyModel;
+class MonthPlanner;
+class RoleProxyModel;
+class TickProxyModel;
+}  // namespace widgets
 
 class SchedulingView : public framework::BrowseView {
   Q_OBJECT
 
  public:
+  static constexpr int kPlannerWeeks = 12;
+
   // Takes the screen; it lives as long as the window.
   explicit SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget* parent = nullptr);
   ~SchedulingView() override;
@@ -34,7 +44,9 @@ class SchedulingView : public framework::BrowseView {
   SchedulingScreen& screen() const { return *screen_; }
   QTabWidget* pages() const { return pages_; }
   QTableView* genericGrid() const { return genericGrid_; }
-  QTableView* processedGrid() const { return processedGrid_; }
+  QTreeView* processedGrid() const { return processedGrid_; }
+  widgets::FooterBar* processedFooter() const { return processedFooter_; }
+  widgets::MonthPlanner* planner() const { return planner_; }
   QComboBox* lineSelector() const { return lines_; }
   QAction* command(SchedulingCommand c) const { return commands_[size_t(c)]; }
   // Shows one tab the screen allows (for screenshots and the person).
@@ -45,6 +57,9 @@ class SchedulingView : public framework::BrowseView {
  Q_SIGNALS:
   // The screen has been shown and loaded (FormShow ran).
   void shown();
+  // The orders selected on the planner (mother orders left out), in the
+  // planner's day and position order: what a copy of several orders takes.
+  void plannerSelectionChanged(const QList<qlonglong>& orders);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -59,7 +74,15 @@ class SchedulingView : public framework::BrowseView {
   void retranslate();
   void renderScreen();
   void fillLines();
-  void onProcessedClicked(const QModelIndex& index);
+  void buildPlannerModel();
+  void buildProcessedModels();
+  void setProcessedBands();
+  // The fields the processed-products grid may show, in column order.
+  static QStringList processedFields();
+  // The MainTable row of a planner item's key; -1 when it is gone.
+  int rowOfPlannerKey(const QVariant& key) const;
+  void onPlannerSelection(const QVariantList& keys);
+  void activateRow(int datasetRow);
 
   std::unique_ptr<SchedulingScreen> screen_;
   std::array<QAction*, kSchedulingCommandCount> commands_{};
@@ -72,17 +95,21 @@ class SchedulingView : public framework::BrowseView {
   QTableView* genericGrid_ = nullptr;
   QLabel* dataBaseLabel_ = nullptr;
   QDateEdit* dataBase_ = nullptr;
-  FallbackMonthPlanner* planner_ = nullptr;
+  widgets::MonthPlanner* planner_ = nullptr;
+  widgets::RoleProxyModel* plannerItems_ = nullptr;
   QLabel* periodLabel_ = nullptr;
   QDateEdit* dataInicio_ = nullptr;
   QDateEdit* dataFinal_ = nullptr;
   QPushButton* selectAll_ = nullptr;
   QPushButton* unselectAll_ = nullptr;
-  QTableView* processedGrid_ = nullptr;
+  QTreeView* processedGrid_ = nullptr;
+  widgets::TickProxyModel* processedTicks_ = nullptr;
+  widgets::RoleProxyModel* processedColours_ = nullptr;
+  widgets::GroupingProxyModel* processedGroups_ = nullptr;
+  widgets::FooterBar* processedFooter_ = nullptr;
   QLabel* encomendaNotice_ = nullptr;
-  std::unique_ptr<module::CommandGuard> processedGuard_;
   bool rendering_ = false;
-  int plannerLoaded_ = -1;  // the screen's ordersLoaded() the planner shows
+  std::pair<QDate, QDate> plannerPlacement_;  // the first month and base date the planner shows
 };
 
 }  // namespace pcp::scheduling

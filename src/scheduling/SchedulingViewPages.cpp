@@ -1,0 +1,304 @@
+// The scheduling window's planner and processed-products pages: both show
+// MainTable through proxies that add what each needs (planner items, ticks,
+// colours, groups by mother order) and forward what the person does to the
+// screen, which decides.
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "db/DatasetModel.h"
+#include "db/DisplayFormat.h"
+#include "scheduling/SchedulingView.h"
+#include "scheduling/widgets/BandHeaderView.h"
+#include "scheduling/widgets/FooterBar.h"
+#include "scheduling/widgets/GroupingProxyModel.h"
+#include "scheduling/widgets/MonthPlanner.h"
+#include "scheduling/widgets/ProxyChain.h"
+#include "scheduling/widgets/RoleColourDelegate.h"
+#include "scheduling/widgets/RoleProxyModel.h"
+#include "scheduling/widgets/TickProxyModel.h"
+
+namespace pcp::scheduling {
+
+namespace {
+
+enum PlannerRole {
+  kPlannerKeyRole = Qt::UserRole + 0x400,
+  kPlannerDayRole,
+  kPlannerPositionRole,
+  kPlannerTextRole,
+  kPlannerMovableRole,
+};
+
+// The processed-products grid's columns, band by band.
+const QList<QStringList> kProcessedBandFields{
+    {"SELECIONADO", "ID_TABELA_PCP", "DATA_PROGRAMACAO", "DESCRICAO"},
+    {"ATIVA_ENTRADA", "ATIVA_SAIDA"},
+    {"SITUACAO_TABELA_PCP"},
+    {"TURNO1", "TURNO2", "TURNO3", "TURNO4"},
+    {"DESC_POSSUI_INSUMOS"},
+    {"SITUACAO_ENCERRADO", "SITUACAO_INSUMOS", "SITUACAO_FECHAMENTO"},
+};
+
+QVariant colourOrNone(const QColor& colour) { return colour.isValid() ? QVariant(colour) : QVariant(); }
+
+QVariant field(const db::Dataset& orders, int row, const char* name) {
+  return orders.value(row, orders.fieldIndex(QLatin1String(name)));
+}
+
+}  // namespace
+
+QStringList SchedulingView::processedFields() {
+  QStringList fields;
+  for (const QStringList& band : kProcessedBandFields) fields += band;
+  return fields;
+}
+
+QWidget* SchedulingView::buildPlannerPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  dataBaseLabel_ = new QLabel;
+  dataBase_ = new QDateEdit;
+  dataBase_->setObjectName(QStringLiteral("cxDatePeriodo"));
+  dataBase_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dataBase_->setCalendarPopup(true);
+  row->addWidget(dataBaseLabel_);
+  row->addWidget(dataBase_);
+  row->addStretch();
+  layout->addLayout(row);
+  connect(dataBase_, &QDateEdit::editingFinished, this, [this] {
+    if (dataBase_->date() != screen_->dataBase()) run([this] { screen_->setDataBase(dataBase_->date()); });
+  });
+  planner_ = new widgets::MonthPlanner(page);
+  planner_->setObjectName(QStringLiteral("DBPlanner2"));
+  planner_->setWeekStart(Qt::Sunday);
+  buildPlannerModel();
+  layout->addWidget(planner_);
+  connect(planner_, &widgets::MonthPlanner::itemActivated, this,
+          [this](const QVariant& key) { activateRow(rowOfPlannerKey(key)); });
+  connect(planner_, &widgets::MonthPlanner::itemDropped, this, [this](const QVariant& key, const QDate& day) {
+    const int datasetRow = rowOfPlannerKey(key);
+    if (datasetRow >= 0) run([this, datasetRow, day] { screen_->moverOrdem(datasetRow, QDateTime(day, QTime(0, 0))); });
+  });
+  connect(planner_, &widgets::MonthPlanner::selectionChanged, this, &SchedulingView::onPlannerSelection);
+  return page;
+}
+
+// An item per order row with a scheduled day while the planner's item source
+// is active, keyed like the rows: (TABELA_MAE, ID_TABELA_PCP).
+void SchedulingView::buildPlannerModel() {
+  plannerItems_ = new widgets::RoleProxyModel(this);
+  plannerItems_->setSourceModel(&mainTableModel());
+  const db::Dataset& orders = screen_->MainTable();
+  plannerItems_->setRole(kPlannerKeyRole, [&orders](const QModelIndex& index) {
+    return QVariant(QVariantList{field(orders, index.row(), "TABELA_MAE"), field(orders, index.row(), "ID_TABELA_PCP")});
+  });
+  plannerItems_->setRole(kPlannerDayRole, [this, &orders](const QModelIndex& index) {
+    return screen_->plannerSourceActive() ? field(orders, index.row(), "DATA_PROGRAMACAO") : QVariant();
+  });
+  plannerItems_->setRole(kPlannerPositionRole,
+                         [&orders](const QModelIndex& index) { return field(orders, index.row(), "CAMPO_RESOURCE"); });
+  plannerItems_->setRole(kPlannerTextRole,
+                         [&orders](const QModelIndex& index) { return field(orders, index.row(), "NUMERO_DESCRICAO_OP"); });
+  plannerItems_->setRole(kPlannerMovableRole,
+                         [this](const QModelIndex& index) { return !screen_->isMotherRow(index.row()); });
+  plannerItems_->setRole(Qt::ForegroundRole, [this](const QModelIndex& index) {
+    return colourOrNone(plannerItemStyle(screen_->rowLook(index.row())).font);
+  });
+  plannerItems_->setRole(Qt::BackgroundRole, [this](const QModelIndex& index) {
+    return colourOrNone(plannerItemStyle(screen_->rowLook(index.row())).background);
+  });
+  plannerItems_->setRole(Qt::FontRole, [this](const QModelIndex& index) {
+    const ItemStyle style = plannerItemStyle(screen_->rowLook(index.row()));
+    QFont font = planner_->font();
+    if (style.pointSize > 0) font.setPointSize(style.pointSize);
+    font.setBold(style.bold);
+    return QVariant(font);
+  });
+  widgets::MonthPlannerMapping mapping;
+  mapping.key = {0, kPlannerKeyRole};
+  mapping.day = {0, kPlannerDayRole};
+  mapping.position = {0, kPlannerPositionRole};
+  mapping.text = {0, kPlannerTextRole};
+  mapping.foreground = {0, Qt::ForegroundRole};
+  mapping.background = {0, Qt::BackgroundRole};
+  mapping.font = {0, Qt::FontRole};
+  mapping.movable = {0, kPlannerMovableRole};
+  planner_->setModel(plannerItems_, mapping);
+}
+
+int SchedulingView::rowOfPlannerKey(const QVariant& key) const {
+  const QVariantList parts = key.toList();
+  if (parts.size() != 2) return -1;
+  return screen_->MainTable().findRow({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, parts);
+}
+
+// One selected item is the current order, as on the grids; several are what
+// a copy takes.
+void SchedulingView::onPlannerSelection(const QVariantList& keys) {
+  QList<qlonglong> orders;
+  for (const QVariant& key : keys) {
+    const QVariantList parts = key.toList();
+    if (parts.size() == 2 && parts.at(0).toInt() == 0) orders.append(parts.at(1).toLongLong());
+  }
+  if (keys.size() == 1 && !screen_->vAbrindoQuery) {
+    const int datasetRow = rowOfPlannerKey(keys.first());
+    if (datasetRow >= 0) {
+      run([this, datasetRow] {
+        screen_->MainTable().moveTo(datasetRow);
+        screen_->setarCaptionBotaoFechar();
+      });
+    }
+  }
+  Q_EMIT plannerSelectionChanged(orders);
+}
+
+// A double click edits the row, as the "Altera" button would (when it may).
+void SchedulingView::activateRow(int datasetRow) {
+  if (datasetRow < 0 || !run([this, datasetRow] { screen_->MainTable().moveTo(datasetRow); })) return;
+  action(framework::BrowseCommand::Altera)->trigger();
+}
+
+QWidget* SchedulingView::buildProcessedPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  periodLabel_ = new QLabel;
+  dataInicio_ = new QDateEdit;
+  dataInicio_->setObjectName(QStringLiteral("edtDataInicio"));
+  dataFinal_ = new QDateEdit;
+  dataFinal_->setObjectName(QStringLiteral("edtDataFinal"));
+  for (QDateEdit* edit : {dataInicio_, dataFinal_}) {
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    connect(edit, &QDateEdit::editingFinished, this, [this] {
+      if (dataInicio_->date() == screen_->dataInicio() && dataFinal_->date() == screen_->dataFinal()) return;
+      run([this] { screen_->setPeriodo(dataInicio_->date(), dataFinal_->date()); });
+    });
+  }
+  selectAll_ = new QPushButton;
+  selectAll_->setObjectName(QStringLiteral("b_SelecionarTodos"));
+  unselectAll_ = new QPushButton;
+  unselectAll_->setObjectName(QStringLiteral("b_DesmarcarTodos"));
+  connect(selectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(1); }); });
+  connect(unselectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(0); }); });
+  row->addWidget(periodLabel_);
+  row->addWidget(dataInicio_);
+  row->addWidget(dataFinal_);
+  row->addStretch();
+  row->addWidget(selectAll_);
+  row->addWidget(unselectAll_);
+  layout->addLayout(row);
+
+  processedGrid_ = new QTreeView;
+  processedGrid_->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
+  auto* header = new widgets::BandHeaderView(processedGrid_);
+  processedGrid_->setHeader(header);
+  processedGrid_->setUniformRowHeights(true);
+  processedGrid_->setAllColumnsShowFocus(true);
+  processedGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  processedGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  processedGrid_->setItemDelegate(new widgets::RoleColourDelegate(processedGrid_));
+  buildProcessedModels();
+  processedFooter_ = new widgets::FooterBar(*processedGrid_, *header, page);
+  layout->addWidget(processedGrid_);
+  layout->addWidget(processedFooter_);
+  layout->setSpacing(0);
+  setProcessedBands();
+  return page;
+}
+
+// MainTable -> ticks (the screen's SELECIONADO; the screen's rule ticks) ->
+// row colours -> groups under their mother order.
+void SchedulingView::buildProcessedModels() {
+  db::DatasetModel& model = mainTableModel();
+  const int tick = model.columnOf(QStringLiteral("SELECIONADO"));
+  processedTicks_ = new widgets::TickProxyModel(this);
+  processedTicks_->setSourceModel(&model);
+  processedTicks_->setTickColumn(tick);
+  processedTicks_->setTickable([this](const QModelIndex& source) { return !screen_->isMotherRow(source.row()); });
+  processedTicks_->setTickReader([tick](const QModelIndex& source) {
+    return source.siblingAtColumn(tick).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  });
+  connect(processedTicks_, &widgets::TickProxyModel::tickRequested, this, [this](const QModelIndex& source, bool ticked) {
+    const int datasetRow = source.row();
+    run([this, datasetRow, ticked] { screen_->marcarLinha(datasetRow, ticked); });
+  });
+
+  processedColours_ = new widgets::RoleProxyModel(this);
+  processedColours_->setSourceModel(processedTicks_);
+  const auto colourRole = [this](int role, bool selected, bool background) {
+    processedColours_->setRole(role, [this, selected, background](const QModelIndex& index) {
+      const ItemStyle style = processedGridStyle(screen_->rowLook(index.row()), selected);
+      return colourOrNone(background ? style.background : style.font);
+    });
+  };
+  colourRole(Qt::ForegroundRole, false, false);
+  colourRole(Qt::BackgroundRole, false, true);
+  colourRole(widgets::SelectedForegroundRole, true, false);
+  colourRole(widgets::SelectedBackgroundRole, true, true);
+
+  const db::Dataset& orders = screen_->MainTable();
+  processedGroups_ = new widgets::GroupingProxyModel(this);
+  processedGroups_->setGroupKey([this, &orders](const QModelIndex& source) {
+    return screen_->isMotherRow(source.row()) ? QVariant() : field(orders, source.row(), "ID_TABELA_PCP_MAE");
+  });
+  processedGroups_->setCaptionKey([this, &orders](const QModelIndex& source) {
+    return screen_->isMotherRow(source.row()) ? field(orders, source.row(), "ID_TABELA_PCP") : QVariant();
+  });
+  processedGroups_->setSourceModel(processedColours_);
+  processedGrid_->setModel(processedGroups_);
+
+  // The grid and MainTable share the current row.
+  const auto showCurrent = [this] {
+    const int current = screen_->MainTable().currentRow();
+    const QModelIndex shown = widgets::mapUpTo(mainTableModel().index(current, 0), processedGroups_);
+    if (shown.isValid() && processedGrid_->currentIndex().siblingAtColumn(0) != shown) {
+      processedGrid_->setCurrentIndex(shown);
+    }
+  };
+  connect(processedGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            const QModelIndex source = widgets::mapDownTo(current, &mainTableModel());
+            if (source.isValid()) mainTableModel().setCurrentRow(source.row());
+          });
+  connect(&model, &db::DatasetModel::currentRowChanged, processedGrid_, showCurrent);
+  connect(processedGroups_, &QAbstractItemModel::modelReset, processedGrid_, [this, showCurrent] {
+    processedGrid_->expandAll();
+    showCurrent();
+  });
+  connect(processedGrid_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    const QModelIndex source = widgets::mapDownTo(index, &mainTableModel());
+    if (source.isValid()) activateRow(source.row());
+  });
+  processedGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(processedGrid_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popupMenu()->popup(processedGrid_->viewport()->mapToGlobal(at)); });
+  processedGrid_->expandAll();
+}
+
+void SchedulingView::setProcessedBands() {
+  const QStringList captions{QString(), tr("Ativação"), QString(), tr("Turno"), QString(), tr("Controle Produção")};
+  QList<widgets::Band> bands;
+  for (int band = 0; band < kProcessedBandFields.size(); ++band) {
+    QList<int> columns;
+    for (const QString& name : kProcessedBandFields.at(band)) columns.append(mainTableModel().columnOf(name));
+    bands.append({captions.at(band), columns});
+  }
+  static_cast<widgets::BandHeaderView*>(processedGrid_->header())->setBands(bands);
+  processedGroups_->setGroupTitle(tr("OP Mãe"));
+  const auto whole = [](double value) { return db::display::formatNumber(value, QStringLiteral(",0")); };
+  processedFooter_->setSummary(mainTableModel().columnOf(QStringLiteral("ID_TABELA_PCP")), widgets::Summary::Count,
+                               Qt::EditRole, whole);
+  processedFooter_->setSummary(mainTableModel().columnOf(QStringLiteral("SELECIONADO")), widgets::Summary::Sum,
+                               Qt::CheckStateRole, whole);
+}
+
+}  // namespace pcp::scheduling

@@ -1,0 +1,413 @@
+#include "scheduling/widgets/MonthPlanner.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QEvent>
+#include <QIODevice>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace pcp::scheduling::widgets {
+
+namespace {
+
+const QString kMimeType = QStringLiteral("application/x-pcp-month-planner-item");
+constexpr int kMinDayWidth = 120;
+constexpr int kMaxItemLines = 6;
+
+QVariant read(const QAbstractItemModel& model, int row, const ModelField& field) {
+  if (field.column < 0 || field.column >= model.columnCount()) return {};
+  return model.index(row, field.column).data(field.role);
+}
+
+QDate dayOf(const QVariant& value) {
+  if (value.metaType().id() == QMetaType::QDateTime) return value.toDateTime().date();
+  return value.toDate();
+}
+
+}  // namespace
+
+MonthPlanner::MonthPlanner(QWidget* parent) : QAbstractScrollArea(parent) {
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+MonthPlanner::~MonthPlanner() = default;
+
+void MonthPlanner::setModel(QAbstractItemModel* model, const MonthPlannerMapping& mapping) {
+  if (model_) model_->disconnect(this);
+  model_ = model;
+  mapping_ = mapping;
+  if (model_) {
+    // A burst of changes (a whole grid ticked) costs one read, not one each.
+    connect(model_, &QAbstractItemModel::modelReset, this, &MonthPlanner::reloadLater);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &MonthPlanner::reloadLater);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &MonthPlanner::reloadLater);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &MonthPlanner::reloadLater);
+    connect(model_, &QAbstractItemModel::rowsMoved, this, &MonthPlanner::reloadLater);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &MonthPlanner::reloadLater);
+  }
+  reload();
+}
+
+void MonthPlanner::setPeriod(const QDate& from, int weeks) {
+  from_ = from;
+  weeks_ = std::max(1, weeks);
+  first_ = from.isValid() ? from.addDays(-((from.dayOfWeek() - int(weekStart_) + 7) % 7)) : QDate();
+  relayout();
+}
+
+void MonthPlanner::setWeekStart(Qt::DayOfWeek day) {
+  weekStart_ = day;
+  setPeriod(from_, weeks_);
+}
+
+void MonthPlanner::scrollToDate(const QDate& date) {
+  ensureLoaded();
+  const qint64 days = first_.daysTo(date);
+  if (!first_.isValid() || !date.isValid() || days < 0 || days >= qint64(weeks_) * 7) return;
+  verticalScrollBar()->setValue(int(days / 7) * weekHeight());
+}
+
+void MonthPlanner::reloadLater() {
+  stale_ = true;
+  viewport()->update();
+}
+
+// The items are a cache of the model: reading them again changes nothing the
+// owner can see but the selection of items that are gone.
+void MonthPlanner::ensureLoaded() const {
+  if (stale_) const_cast<MonthPlanner*>(this)->reload();
+}
+
+void MonthPlanner::reload() {
+  stale_ = false;
+  QVariantList selected;
+  for (const Item& item : items_) {
+    if (item.selected) selected.append(item.key);
+  }
+  items_.clear();
+  if (model_) {
+    std::vector<std::pair<int, int>> order;  // (requested position, model row) of the shown items
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      Item item;
+      item.day = dayOf(read(*model_, row, mapping_.day));
+      if (!item.day.isValid()) continue;
+      item.key = read(*model_, row, mapping_.key);
+      const QVariant position = read(*model_, row, mapping_.position);
+      item.position = position.isValid() ? std::max(0, position.toInt()) : 0;
+      item.text = read(*model_, row, mapping_.text).toString();
+      item.foreground = read(*model_, row, mapping_.foreground);
+      item.background = read(*model_, row, mapping_.background);
+      item.font = read(*model_, row, mapping_.font);
+      const QVariant movable = read(*model_, row, mapping_.movable);
+      item.draggable = !movable.isValid() || movable.toBool();
+      item.selected = selected.contains(item.key);
+      items_.push_back(item);
+    }
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      return a.day != b.day ? a.day < b.day : a.position < b.position;
+    });
+  }
+  // Two items never share a place: a taken position moves the later item on.
+  positions_ = 1;
+  QDate day;
+  int next = 0;
+  for (Item& item : items_) {
+    if (item.day != day) next = 0;
+    day = item.day;
+    item.position = std::max(item.position, next);
+    next = item.position + 1;
+    positions_ = std::max(positions_, next);
+  }
+  int lines = 1;
+  int lineSpacing = fontMetrics().lineSpacing();
+  for (const Item& item : items_) {
+    lines = std::max(lines, std::min<int>(kMaxItemLines, int(item.text.count(QLatin1Char('\n'))) + 1));
+    if (item.font.canConvert<QFont>()) lineSpacing = std::max(lineSpacing, QFontMetrics(item.font.value<QFont>()).lineSpacing());
+  }
+  slotHeight_ = lines * lineSpacing + 6;
+  if (anchor_ >= int(items_.size())) anchor_ = -1;
+  pressed_ = -1;
+  relayout();
+  if (selectedKeys() != selected) Q_EMIT selectionChanged(selectedKeys());
+}
+
+int MonthPlanner::headerHeight() const { return fontMetrics().height() + 8; }
+int MonthPlanner::dayLineHeight() const { return fontMetrics().height() + 4; }
+int MonthPlanner::dayWidth() const { return std::max(kMinDayWidth, viewport()->width() / 7); }
+int MonthPlanner::weekHeight() const {
+  return dayLineHeight() + positions_ * std::max(slotHeight_, fontMetrics().lineSpacing() + 6) + 4;
+}
+
+void MonthPlanner::relayout() {
+  const int contentWidth = 7 * dayWidth();
+  const int contentHeight = weeks_ * weekHeight();
+  horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  const int visibleHeight = std::max(0, viewport()->height() - headerHeight());
+  verticalScrollBar()->setRange(0, std::max(0, contentHeight - visibleHeight));
+  verticalScrollBar()->setPageStep(visibleHeight);
+  verticalScrollBar()->setSingleStep(std::max(1, weekHeight() / 4));
+  viewport()->update();
+}
+
+QPoint MonthPlanner::contentOffset() const {
+  return {horizontalScrollBar()->value(), verticalScrollBar()->value() - headerHeight()};
+}
+
+QRect MonthPlanner::dayRect(const QDate& date) const {
+  ensureLoaded();
+  const qint64 days = first_.daysTo(date);
+  if (!first_.isValid() || !date.isValid() || days < 0 || days >= qint64(weeks_) * 7) return {};
+  const int width = dayWidth();
+  const int height = weekHeight();
+  return QRect(int(days % 7) * width, int(days / 7) * height, width, height).translated(-contentOffset());
+}
+
+QRect MonthPlanner::itemRectAt(int index) const {
+  const Item& item = items_.at(size_t(index));
+  const QRect day = dayRect(item.day);
+  if (day.isNull()) return {};
+  const int slot = (day.height() - dayLineHeight() - 4) / positions_;
+  return QRect(day.left() + 2, day.top() + dayLineHeight() + item.position * slot, day.width() - 4, slot - 2);
+}
+
+QRect MonthPlanner::itemRect(const QVariant& key) const {
+  ensureLoaded();
+  const int index = indexOfKey(key);
+  return index < 0 ? QRect() : itemRectAt(index);
+}
+
+int MonthPlanner::indexOfKey(const QVariant& key) const {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].key == key) return int(i);
+  }
+  return -1;
+}
+
+int MonthPlanner::itemAt(const QPoint& point) const {
+  if (point.y() < headerHeight()) return -1;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (itemRectAt(int(i)).contains(point)) return int(i);
+  }
+  return -1;
+}
+
+QVariant MonthPlanner::keyAt(const QPoint& point) const {
+  ensureLoaded();
+  const int index = itemAt(point);
+  return index < 0 ? QVariant() : items_[size_t(index)].key;
+}
+
+QDate MonthPlanner::dateAt(const QPoint& point) const {
+  ensureLoaded();
+  if (!first_.isValid() || point.y() < headerHeight()) return {};
+  const QPoint content = point + contentOffset();
+  if (content.x() < 0 || content.y() < 0) return {};
+  const int column = content.x() / dayWidth();
+  const int week = content.y() / weekHeight();
+  if (column >= 7 || week >= weeks_) return {};
+  return first_.addDays(qint64(week) * 7 + column);
+}
+
+QVariantList MonthPlanner::selectedKeys() const {
+  ensureLoaded();
+  QVariantList keys;
+  for (const Item& item : items_) {
+    if (item.selected) keys.append(item.key);
+  }
+  return keys;
+}
+
+void MonthPlanner::setSelectedKeys(const QVariantList& keys) {
+  ensureLoaded();
+  std::vector<bool> selected;
+  for (const Item& item : items_) selected.push_back(keys.contains(item.key));
+  setSelection(selected);
+}
+
+void MonthPlanner::setSelection(const std::vector<bool>& selected) {
+  bool changed = false;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    changed = changed || items_[i].selected != selected[i];
+    items_[i].selected = selected[i];
+  }
+  if (!changed) return;
+  viewport()->update();
+  Q_EMIT selectionChanged(selectedKeys());
+}
+
+void MonthPlanner::clickItem(int index, Qt::KeyboardModifiers modifiers) {
+  std::vector<bool> selected(items_.size(), false);
+  if (modifiers.testFlag(Qt::ControlModifier)) {
+    for (size_t i = 0; i < items_.size(); ++i) selected[i] = items_[i].selected;
+    if (index >= 0) selected[size_t(index)] = !selected[size_t(index)];
+  } else if (modifiers.testFlag(Qt::ShiftModifier) && anchor_ >= 0 && index >= 0) {
+    for (int i = std::min(anchor_, index); i <= std::max(anchor_, index); ++i) selected[size_t(i)] = true;
+    setSelection(selected);
+    return;  // the anchor stays where the range began
+  } else if (index >= 0) {
+    selected[size_t(index)] = true;
+  }
+  if (index >= 0) anchor_ = index;
+  setSelection(selected);
+}
+
+void MonthPlanner::mousePressEvent(QMouseEvent* event) {
+  ensureLoaded();
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+  const int index = itemAt(event->position().toPoint());
+  pressed_ = index;
+  pressPoint_ = event->position().toPoint();
+  clickItem(index, event->modifiers());
+}
+
+void MonthPlanner::mouseMoveEvent(QMouseEvent* event) {
+  if (pressed_ < 0 || !event->buttons().testFlag(Qt::LeftButton)) return;
+  if ((event->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance()) return;
+  const Item& item = items_.at(size_t(pressed_));
+  pressed_ = -1;
+  if (!item.draggable) return;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mimeDataFor(item.key));
+  drag->exec(Qt::MoveAction);
+}
+
+void MonthPlanner::mouseDoubleClickEvent(QMouseEvent* event) {
+  ensureLoaded();
+  const int index = itemAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index >= 0) Q_EMIT itemActivated(items_[size_t(index)].key);
+}
+
+QMimeData* MonthPlanner::mimeDataFor(const QVariant& key) const {
+  ensureLoaded();
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << quintptr(this) << key;
+  auto* mime = new QMimeData;
+  mime->setData(kMimeType, bytes);
+  return mime;
+}
+
+// Only this planner's own items are taken.
+int MonthPlanner::droppedItem(const QMimeData* mime) const {
+  if (!mime || !mime->hasFormat(kMimeType)) return -1;
+  QDataStream in(mime->data(kMimeType));
+  quintptr owner = 0;
+  QVariant key;
+  in >> owner >> key;
+  return owner == quintptr(this) ? indexOfKey(key) : -1;
+}
+
+void MonthPlanner::dragEnterEvent(QDragEnterEvent* event) {
+  if (droppedItem(event->mimeData()) >= 0) event->acceptProposedAction();
+}
+
+void MonthPlanner::dragMoveEvent(QDragMoveEvent* event) {
+  const QDate date = dateAt(event->position().toPoint());
+  if (droppedItem(event->mimeData()) < 0 || !date.isValid()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  if (date != dropTarget_) {
+    dropTarget_ = date;
+    viewport()->update();
+  }
+}
+
+void MonthPlanner::dragLeaveEvent(QDragLeaveEvent*) {
+  dropTarget_ = QDate();
+  viewport()->update();
+}
+
+// The planner keeps the item where it is: the owner moves it (or not) and
+// the model tells.
+void MonthPlanner::dropEvent(QDropEvent* event) {
+  dropTarget_ = QDate();
+  viewport()->update();
+  if (handleDrop(event->mimeData(), event->position().toPoint())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+bool MonthPlanner::handleDrop(const QMimeData* mime, const QPoint& point) {
+  ensureLoaded();
+  const int index = droppedItem(mime);
+  const QDate date = dateAt(point);
+  if (index < 0 || !date.isValid()) return false;
+  const Item& item = items_[size_t(index)];
+  if (date != item.day) Q_EMIT itemDropped(item.key, date);
+  return true;
+}
+
+void MonthPlanner::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  relayout();
+}
+
+void MonthPlanner::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) reload();
+}
+
+QString MonthPlanner::dayName(Qt::DayOfWeek day) const {
+  const QStringList names{tr("Domingo"), tr("Segunda"), tr("Terça"), tr("Quarta"),
+                          tr("Quinta"),  tr("Sexta"),   tr("Sábado")};
+  return names.at(int(day) % 7);
+}
+
+void MonthPlanner::paintEvent(QPaintEvent*) {
+  ensureLoaded();
+  QPainter painter(viewport());
+  const QPalette& pal = palette();
+  painter.fillRect(viewport()->rect(), pal.base());
+  const QColor grid = pal.color(QPalette::Mid);
+  for (qint64 d = 0; d < qint64(weeks_) * 7; ++d) {
+    const QDate date = first_.addDays(d);
+    const QRect cell = dayRect(date);
+    if (!cell.intersects(viewport()->rect())) continue;
+    if (date == dropTarget_) painter.fillRect(cell, pal.color(QPalette::Highlight).lighter(170));
+    else if (date.month() % 2 == 0) painter.fillRect(cell, pal.color(QPalette::AlternateBase));
+    painter.setPen(grid);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.setPen(pal.color(QPalette::Text));
+    painter.drawText(cell.adjusted(4, 2, -4, 0).topLeft() + QPoint(0, fontMetrics().ascent()),
+                     date.toString(QStringLiteral("dd/MM/yyyy")));
+  }
+  for (int i = 0; i < int(items_.size()); ++i) {
+    const QRect rect = itemRectAt(i);
+    if (rect.isNull() || !rect.intersects(viewport()->rect())) continue;
+    const Item& item = items_[size_t(i)];
+    const QBrush background = item.background.canConvert<QBrush>() ? item.background.value<QBrush>() : pal.button();
+    painter.fillRect(rect, background);
+    painter.setPen(item.selected ? QPen(pal.color(QPalette::Highlight), 2) : QPen(grid));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setFont(item.font.canConvert<QFont>() ? item.font.value<QFont>() : font());
+    painter.setPen(item.foreground.canConvert<QBrush>() ? item.foreground.value<QBrush>().color()
+                                                         : pal.color(QPalette::ButtonText));
+    painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);
+    painter.setFont(font());
+  }
+  const QRect header(0, 0, viewport()->width(), headerHeight());
+  painter.fillRect(header, pal.button());
+  painter.setPen(pal.color(QPalette::ButtonText));
+  for (int column = 0; column < 7; ++column) {
+    const QRect cell(column * dayWidth() - horizontalScrollBar()->value(), 0, dayWidth(), headerHeight());
+    painter.drawText(cell, Qt::AlignCenter, dayName(Qt::DayOfWeek((int(weekStart_) - 1 + column) % 7 + 1)));
+    painter.setPen(grid);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.setPen(pal.color(QPalette::ButtonText));
+  }
+}
+
+}  // namespace pcp::scheduling::widgets
