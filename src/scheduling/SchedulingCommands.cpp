@@ -1,9 +1,9 @@
 // The scheduling screen's enabling, captions, ticking and rescheduling.
 
+#include <QScopedValueRollback>
 #include <optional>
 
 #include "db/Query.h"
-#include "db/TransactionScope.h"
 #include "scheduling/SchedulingScreen.h"
 
 namespace pcp::scheduling {
@@ -102,6 +102,7 @@ void SchedulingScreen::setarCaptionBotaoFechar() {
 void SchedulingScreen::setSelecionado(int row, bool value) {
   db::Dataset& orders = MainTable();
   orders.moveTo(row);
+  const QScopedValueRollback<bool> memoryOnly(selectionOnlyEdit_, true);
   orders.edit();
   orders.setFieldValue(QStringLiteral("SELECIONADO"), value ? 1 : 0);
   orders.post();
@@ -160,17 +161,12 @@ bool SchedulingScreen::moverOrdem(int row, const QDateTime& inicio) {
   db::Dataset& orders = MainTable();
   if (row < 0 || row >= orders.recordCount() || isMotherRow(row)) return false;
   orders.moveTo(row);
-  db::TransactionScope transaction(connection());
   try {
     orders.edit();
     orders.setFieldValue(QStringLiteral("DATA_PROGRAMACAO"), inicio);
-    orders.post();
-    orders.applyUpdates();
-    transaction.commit();
-    orders.commitUpdates();
+    orders.post();  // the save's checks, then the write and its commit
   } catch (...) {
-    if (orders.isEditing()) orders.cancel();
-    orders.cancelUpdates();
+    orders.cancel();
     throw;
   }
   AtualizaGrid();

@@ -21,8 +21,11 @@ void openOnRequestedTab(SchedulingView& view) {
 
 }  // namespace
 
-std::unique_ptr<QWidget> createSchedulingScreen(const db::Connection& connection, ui::Interaction& interaction) {
-  auto view = std::make_unique<SchedulingView>(std::make_unique<SchedulingScreen>(connection, interaction));
+std::unique_ptr<QWidget> createSchedulingScreen(const db::Connection& connection, ui::Interaction& interaction,
+                                                SchedulingForms forms) {
+  auto screen = std::make_unique<SchedulingScreen>(connection, interaction);
+  screen->setForms(std::move(forms));
+  auto view = std::make_unique<SchedulingView>(std::move(screen));
   SchedulingView* shown = view.get();
   QObject::connect(shown, &SchedulingView::shown, shown, [shown] { openOnRequestedTab(*shown); },
                    Qt::SingleShotConnection);

@@ -7,9 +7,13 @@
 
 #include "db/Connection.h"
 #include "module/Interaction.h"
+#include "scheduling/OrderForms.h"
 
 namespace pcp::scheduling {
 
-std::unique_ptr<QWidget> createSchedulingScreen(const db::Connection& connection, ui::Interaction& interaction);
+// forms: the detail, mother-order and copy forms the screen opens on its
+// rows; without them those commands do nothing.
+std::unique_ptr<QWidget> createSchedulingScreen(const db::Connection& connection, ui::Interaction& interaction,
+                                                SchedulingForms forms = {});
 
 }  // namespace pcp::scheduling

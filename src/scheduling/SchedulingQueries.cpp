@@ -172,11 +172,6 @@ SELECT U.*,
       .arg(parts.join(QStringLiteral("\nUNION ALL")));
 }
 
-QString reprogramarSql() {
-  return QStringLiteral(R"(/*PRG# 7173*/
-UPDATE ZELTA_PCP.TABELA_PCP SET DATA_PROGRAMACAO = :DATA_PROGRAMACAO WHERE ID_TABELA_PCP = :OLD_ID_TABELA_PCP)");
-}
-
 QDate addMonthsOracle(const QDate& date, int months) {
   const QDate moved = date.addMonths(months);
   if (date.day() == date.daysInMonth()) return QDate(moved.year(), moved.month(), moved.daysInMonth());

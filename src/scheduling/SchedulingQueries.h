@@ -18,8 +18,6 @@ QString funcionarioSql();
 // The orders of one line (MainTable): a union of the orders of other
 // origins, the processed-product orders and the mother orders.
 QString mainTableSql();
-// What the drag on the planner writes: only the scheduled day.
-QString reprogramarSql();
 
 // Oracle's ADD_MONTHS: the same day n months away, clamped to the month's
 // end; the last day of a month goes to the last day of the target month.

@@ -1,8 +1,7 @@
 #include "scheduling/SchedulingScreen.h"
 
 #include "db/Query.h"
-#include "db/TransactionScope.h"
-#include "module/Refusal.h"
+#include "scheduling/OrderStatements.h"
 #include "scheduling/SchedulingQueries.h"
 #include "services/Lookups.h"
 #include "services/Session.h"
@@ -25,7 +24,8 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
     : BrowseForm(connection, interaction, parent),
       linhas_(connection, linhasSql()),
       parametros_(connection, parametrosSql()),
-      funcionario_(connection, funcionarioSql()) {
+      funcionario_(connection, funcionarioSql()),
+      tabelaMae_(connection, tabelaMaeSql()) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
                      {"CODIGO_EMPRESA", FieldType::Integer},
                      {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
@@ -108,12 +108,24 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated(),
       FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated(),
       FieldDef("NUMERO_DESCRICAO_OP", FieldType::Text).asHidden().asCalculated(),
+      // What the order's save reads, writes or derives.
+      FieldDef("TIPO", FieldType::Text).asHidden(),
+      FieldDef("CODIGO_FAMILIA", FieldType::Integer).asHidden(),
+      FieldDef("OPERACAO", FieldType::Text).asHidden(),
+      FieldDef("JUSTIFICATIVA_REPROCESSO", FieldType::Text).asHidden(),
+      FieldDef("FINALIZA_ORDEM_AUTOMATICO", FieldType::Flag).asHidden(),
+      FieldDef("LOTE_ABATE_ETIQUETA", FieldType::Flag).asHidden(),
+      FieldDef("PRODUCAO_CONJUNTA", FieldType::Flag).asHidden(),
+      FieldDef("ID_ENTIDADE_TERCEIRA", FieldType::Integer).asHidden(),
+      FieldDef("CODIGO_ENTIDADE_TERC", FieldType::Integer).asHidden(),
+      FieldDef("ID_RECEPCAO_PRODUTO", FieldType::Integer).asHidden(),
+      FieldDef("NOME_FORNECEDOR", FieldType::Text).asHidden(),
+      FieldDef("CERTIFICADO_SANITARIO", FieldType::Text).asHidden(),
+      FieldDef("CODIGO_EMPRESA_LINHA", FieldType::Integer).asHidden(),
+      FieldDef("DESCRICAO_LINHA", FieldType::Text).asHidden(),
+      FieldDef("ID_ORDEM_VENDA", FieldType::Integer).asHidden(),
   });
   orders.setKeyFields({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")});
-  // Until the order editor brings its own statements, the screen itself only
-  // ever writes the scheduled day (the planner's drag).
-  orders.setUpdateObject({QString(), reprogramarSql(), QString()});
-
   orders.calcFields.add([](db::CalcRow& row) {
     namespace ordem = services::ordem;
     const bool mae = row.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
@@ -146,22 +158,11 @@ void SchedulingScreen::declareMainTable() {
 
   orders.afterOpen.add([this](db::Dataset&) {
     selection_.reset();
+    plannerSelection_.clear();
     ++ordersLoaded_;
   });
   orders.afterScroll.add([this](db::Dataset&) { afterScroll(); });
-  // The save checks that concern the scheduled day, for the planner's drag.
-  orders.beforePost.add([this](db::Dataset& d) {
-    if (d.fieldValue(QStringLiteral("DATA_PROGRAMACAO")) == d.oldValue(QStringLiteral("DATA_PROGRAMACAO"))) return;
-    const QVariant ativa =
-        db::Query::scalar(connection(), QStringLiteral("SELECT ATIVA FROM ZELTA_PCP.LINHA_PRODUCAO "
-                                                       "WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"),
-                          {{QStringLiteral("ID_LINHA_PRODUCAO"), d.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO"))}});
-    if (!isOne(ativa)) throw module::Refusal::error(tr("ATENÇÃO: A linha de produção informada está desativada !"));
-    if (d.isNull(QStringLiteral("DATA_PROGRAMACAO")) &&
-        !isOne(parametros_.isOpen() ? parametros_.fieldValue(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")) : QVariant())) {
-      throw module::Refusal::error(tr("ATENÇÃO: É necessário informar a data de programação !"));
-    }
-  });
+  declareOrderRules();
 }
 
 qlonglong SchedulingScreen::selectedLine() const {

@@ -10,10 +10,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "db/Dataset.h"
 #include "framework/browse/BrowseForm.h"
+#include "scheduling/OrderForms.h"
 #include "scheduling/PlannerLayout.h"
 #include "scheduling/ReleaseSelection.h"
 
@@ -43,6 +47,18 @@ class SchedulingScreen : public framework::BrowseForm {
   db::Dataset& Q_Empresa() { return linhas_; }
   db::Dataset& Q_Parametros() { return parametros_; }
   db::Dataset& Q_Funcionario() { return funcionario_; }
+  // The mother order being created or edited (cached updates, applied and
+  // committed after every post).
+  db::Dataset& Q_TabelaMae() { return tabelaMae_; }
+
+  // ---- The forms the screen opens on its rows ----
+  // The runtime (or a test) plugs them in before the first command. The
+  // detail and mother-order forms are created on first use and kept for the
+  // screen's life; the copy dialog is created for each copy.
+  void setForms(SchedulingForms forms);
+  // Null when no factory was plugged in.
+  OrderDetailPort* orderDetail();
+  MotherOrderPort* motherOrder();
 
   // FormShow: the template's show, then the lines, parameters, tabs, dates
   // and the first locate.
@@ -103,11 +119,18 @@ class SchedulingScreen : public framework::BrowseForm {
   // Counts the opens of MainTable, so a view rebuilds its planner only when
   // the orders were read again.
   int ordersLoaded() const { return ordersLoaded_; }
-  // DBPlanner2ItemMove: reschedules the order of `row` to `inicio`, through
-  // the save checks, in a transaction. Only DATA_PROGRAMACAO changes. False
-  // (and nothing changed) for a mother row or when a check refuses; the
-  // refusal goes on to the caller's command guard.
+  // DBPlanner2ItemMove: reschedules the order of `row` to `inicio` through
+  // the whole save (checks, UPD_MainTable, commit). False for a mother row;
+  // a refusing check or a failed write changes nothing and goes on to the
+  // caller's command guard.
   bool moverOrdem(int row, const QDateTime& inicio);
+  // The orders (ID_TABELA_PCP of order rows, never mother rows) of the items
+  // selected on the planner, in the order they were selected, as the view
+  // reports them at every selection change. Forgotten when the orders are
+  // read again.
+  void setPlannerSelection(const QList<qlonglong>& orders) { plannerSelection_ = orders; }
+  // The orders selected on the planner, last selected last.
+  const QList<qlonglong>& plannerSelection() const { return plannerSelection_; }
   // The look of a row on the planner and in the grids.
   RowLook rowLook(int row) const;
 
@@ -116,6 +139,14 @@ class SchedulingScreen : public framework::BrowseForm {
 
   // AtualizaGrid: reopens the orders and comes back to the current one.
   void AtualizaGrid();
+
+  // ---- Orders and mother orders (B_Novo, B_Altera, B_Exclui are the
+  // template's commands) ----
+  // b_copiarClick: the copy dialog for the order selected on the planner,
+  // the ticked processed-products orders or the current order.
+  bool b_copiarClick();
+  // btnOPMaeClick: a new mother order on the mother-order form.
+  bool btnOPMaeClick();
 
   // Settings read at show.
   bool v_estoque_on_line = false;
@@ -130,6 +161,9 @@ class SchedulingScreen : public framework::BrowseForm {
  protected:
   void onLocaliza() override;
   void adjustCommands() override;
+  void onNovo() override;
+  void onAltera() override;
+  void onExclui() override;
 
  private:
   void declareMainTable();
@@ -143,6 +177,29 @@ class SchedulingScreen : public framework::BrowseForm {
   QString releaseCaption(int row) const;
   void afterScroll();
   CommandLook& look(SchedulingCommand c) { return commands_[size_t(c)]; }
+
+  // OrderRules.cpp: defaults, checks and the write of a posted row.
+  void declareOrderRules();
+  void MainTableAfterInsert(db::Dataset& orders);
+  void MainTableBeforePost(db::Dataset& orders);
+  void MainTableAfterPost(db::Dataset& orders);
+  void Q_TabelaMaeAfterInsert(db::Dataset& mae);
+  void writePosted(db::Dataset& dataset, const framework::DetailForm* savingForm);
+  bool detailShowing() const;
+  void checkFamily(const db::Dataset& orders);
+  void checkLine(db::Dataset& orders);
+  void checkSlaughterLots(db::Dataset& orders);
+  void resolveThirdParty(db::Dataset& orders);
+  void fillHistorySituation(db::Dataset& orders);
+  void fillReception(db::Dataset& orders);
+  int ordersOnDay(const db::Dataset& orders) const;
+
+  // OrderCommands.cpp.
+  void reopenAfter(const std::function<void()>& command);
+  void openTabelaMae(const QVariant& idTabelaPcpMae);
+  void excluiMae(qlonglong idTabelaPcpMae);
+  int plannerOrderRow() const;
+  void listTickedOrders();
 
   db::Dataset linhas_;
   db::Dataset parametros_;
@@ -160,6 +217,14 @@ class SchedulingScreen : public framework::BrowseForm {
   PlannerStart plannerStart_;
   int ordersLoaded_ = 0;
   ReleaseSelection selection_;
+  db::Dataset tabelaMae_;
+  QList<qlonglong> plannerSelection_;
+  // A tick in the processed-products grid: memory only, never saved.
+  bool selectionOnlyEdit_ = false;
+  SchedulingForms forms_;
+  // Last, so they go before the datasets they work on.
+  std::unique_ptr<OrderDetailPort> orderDetail_;
+  std::unique_ptr<MotherOrderPort> motherOrder_;
 };
 
 using TF_ProgramacaoOrdemProducao = SchedulingScreen;

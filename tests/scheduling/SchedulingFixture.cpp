@@ -8,7 +8,7 @@ namespace {
 const QString kPassword = QStringLiteral("senha-planejador");
 }
 
-SchedulingFixture::SchedulingFixture() {
+SchedulingFixture::SchedulingFixture(PlantDb::Storage storage) : plant(storage) {
   QSqlDatabase db = plant.database();
   plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
   plantdb::createUser(db, QStringLiteral("SEMLINHA"), kPassword, 22, {1, 1});
@@ -44,6 +44,12 @@ SchedulingFixture::~SchedulingFixture() { screen.reset(); }
 void SchedulingFixture::logInAs(const QString& user) {
   QSqlDatabase db = plant.database();
   plantdb::logIn(db, user, kPassword);
+}
+
+db::Connection SchedulingFixture::secondPlanner() {
+  QSqlDatabase db = plant.openSecondConnection();
+  plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
+  return db::Connection::adopt(db.connectionName());
 }
 
 void SchedulingFixture::addOrder(const OrderRow& order) {

@@ -51,10 +51,13 @@ struct OrderRow {
 
 class SchedulingFixture : public ::testing::Test {
  protected:
-  SchedulingFixture();
+  explicit SchedulingFixture(PlantDb::Storage storage = PlantDb::Storage::Memory);
   ~SchedulingFixture() override;
 
   void logInAs(const QString& user);
+  // Another planner's connection to the same plant (TempFile storage only),
+  // logged in as PLANEJADOR.
+  db::Connection secondPlanner();
   int run(const QString& sql, const QVariantMap& binds = {}) { return db::Query::execute(connection, sql, binds); }
   QVariant value(const QString& sql, const QVariantMap& binds = {}) { return db::Query::scalar(connection, sql, binds); }
 

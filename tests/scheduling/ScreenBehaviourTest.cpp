@@ -147,8 +147,8 @@ TEST_F(PlannerDrag, ARefusedDragChangesNothing) {
   try {
     s.moverOrdem(rowOf(1), day(2024, 3, 20));
     FAIL() << "the drag must be refused";
-  } catch (const module::Refusal& refusal) {
-    EXPECT_EQ(refusal.text(), QString::fromUtf8("ATENÇÃO: A linha de produção informada está desativada !"));
+  } catch (const module::Refusal&) {
+    EXPECT_EQ(person.lastText(), QString::fromUtf8("ATENÇÃO: A linha de produção informada está desativada !"));
   }
   EXPECT_EQ(orderRow(1), before);
   EXPECT_FALSE(s.MainTable().updatesPending());

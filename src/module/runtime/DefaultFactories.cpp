@@ -14,7 +14,9 @@ namespace pcp::module {
 ModuleFactories defaultModuleFactories() {
   ModuleFactories factories;
   factories.searchDialogs = framework::searchDialogFactories();
-  factories.schedulingScreen = scheduling::createSchedulingScreen;
+  factories.schedulingScreen = [](const db::Connection& connection, ui::Interaction& interaction) {
+    return scheduling::createSchedulingScreen(connection, interaction);
+  };
   return factories;
 }
 
