@@ -78,13 +78,13 @@ TEST_F(OrderDetailHeaderTest, FamilyExit) {
       h.setFieldValue("CODIGO_FAMILIA", QString::fromLatin1(c.codigo));
       EXPECT_EQ(accepted([&] { f.runFieldExit("CODIGO_FAMILIA"); }), c.message.isEmpty());
       EXPECT_EQ(person.lastText(), c.message);
-      EXPECT_EQ(h.fieldValue("ID_FAMILIA"), c.idFamilia);
       if (c.message.isEmpty()) {
+        EXPECT_EQ(h.fieldValue("ID_FAMILIA"), c.idFamilia);
         EXPECT_EQ(h.text("DESCRICAO_FAMILIA"), "Dianteiro");
         EXPECT_DOUBLE_EQ(h.number("PESO_TOTAL"), 30.0);    // 10 x 3
         EXPECT_DOUBLE_EQ(h.number("PESO_LIQUIDO"), 15.0);  // 50 %
       } else {
-        for (const char* field : {"CODIGO_FAMILIA", "DESCRICAO_FAMILIA", "PESO_MEDIO", "RENDIMENTO_TOTAL"}) {
+        for (const char* field : {"CODIGO_FAMILIA", "DESCRICAO_FAMILIA", "PESO_MEDIO", "RENDIMENTO_TOTAL", "ID_FAMILIA"}) {
           EXPECT_TRUE(h.isNull(field)) << field;
         }
       }
