@@ -93,6 +93,8 @@ TEST_F(SchedulingViewWiring, PlannerDropsDoubleClicksAndSelectionReachTheScreen)
   ASSERT_EQ(view->screen().selectedLine(), kLinhaDesossa);
   scheduling::widgets::MonthPlanner& planner = *view->planner();
   const QRect today = planner.dayRect(day.date());
+  // It opens with the base date's week on top.
+  EXPECT_FALSE(planner.dateAt(QPoint(2, planner.dayRect(QDate(2024, 3, 10)).top() - 1)).isValid());
   for (const QVariant& key : {plannerKey(false, 1), plannerKey(false, 2), plannerKey(true, 50)}) {
     EXPECT_TRUE(today.contains(planner.itemRect(key))) << key.toList().at(1).toInt();
   }

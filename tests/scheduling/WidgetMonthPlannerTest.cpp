@@ -160,6 +160,11 @@ TEST_F(MonthPlannerTest, ScrollsTheWeekOfADateToTheTop) {
   EXPECT_LT(week.top(), top);
   EXPECT_FALSE(planner.dateAt(QPoint(5, week.top() - 1)).isValid());  // the day names above
   EXPECT_EQ(planner.dateAt(QPoint(5, week.top() + 1)), QDate(2024, 4, 7));
+
+  // Taller weeks (more positions on a day) keep the same week on top.
+  add(QStringLiteral("E"), QDate(2024, 3, 6), 4);
+  EXPECT_GT(planner.dayRect(QDate(2024, 4, 7)).height(), week.height());
+  EXPECT_EQ(planner.dayRect(QDate(2024, 4, 7)).top(), week.top());
 }
 
 }  // namespace

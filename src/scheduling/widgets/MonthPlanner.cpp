@@ -36,6 +36,10 @@ MonthPlanner::MonthPlanner(QWidget* parent) : QAbstractScrollArea(parent) {
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
+  // The week at the top stays there when the weeks grow or shrink.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (!relayingOut_) topWeek_ = value / std::max(1, weekHeight());
+  });
 }
 
 MonthPlanner::~MonthPlanner() = default;
@@ -60,6 +64,7 @@ void MonthPlanner::setPeriod(const QDate& from, int weeks) {
   from_ = from;
   weeks_ = std::max(1, weeks);
   first_ = from.isValid() ? from.addDays(-((from.dayOfWeek() - int(weekStart_) + 7) % 7)) : QDate();
+  topWeek_ = 0;
   relayout();
 }
 
@@ -72,7 +77,11 @@ void MonthPlanner::scrollToDate(const QDate& date) {
   ensureLoaded();
   const qint64 days = first_.daysTo(date);
   if (!first_.isValid() || !date.isValid() || days < 0 || days >= qint64(weeks_) * 7) return;
-  verticalScrollBar()->setValue(int(days / 7) * weekHeight());
+  // Kept even where the weeks shown now do not reach it: they may grow.
+  topWeek_ = int(days / 7);
+  relayingOut_ = true;
+  verticalScrollBar()->setValue(topWeek_ * weekHeight());
+  relayingOut_ = false;
 }
 
 void MonthPlanner::reloadLater() {
@@ -147,6 +156,7 @@ int MonthPlanner::weekHeight() const {
 }
 
 void MonthPlanner::relayout() {
+  relayingOut_ = true;
   const int contentWidth = 7 * dayWidth();
   const int contentHeight = weeks_ * weekHeight();
   horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
@@ -155,6 +165,8 @@ void MonthPlanner::relayout() {
   verticalScrollBar()->setRange(0, std::max(0, contentHeight - visibleHeight));
   verticalScrollBar()->setPageStep(visibleHeight);
   verticalScrollBar()->setSingleStep(std::max(1, weekHeight() / 4));
+  verticalScrollBar()->setValue(topWeek_ * weekHeight());
+  relayingOut_ = false;
   viewport()->update();
 }
 

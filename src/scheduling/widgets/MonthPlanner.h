@@ -143,6 +143,8 @@ class MonthPlanner : public QAbstractScrollArea {
   int pressed_ = -1;
   QDate dropTarget_;
   bool stale_ = false;
+  int topWeek_ = 0;
+  bool relayingOut_ = false;
 };
 
 }  // namespace pcp::scheduling::widgets
