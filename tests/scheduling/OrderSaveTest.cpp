@@ -248,6 +248,24 @@ TEST_F(OrderFixture, AKnownThirdPartyCodeIsStoredAsItsEntity) {
   EXPECT_EQ(orderRow(1)["ID_ENTIDADE_TERCEIRA"].toLongLong(), 5);
 }
 
+// Mothers share the order numbers: a mother row saved or deleted as an order
+// would hit the order of the same number.
+TEST_F(OrderFixture, AMotherRowNeverReachesTheOrderStatements) {
+  addMother(1, kLinhaDesossa, dia(15));
+  addOrder(OrderRow::of(1).comProgramacao(dia(15)));
+  auto& s = showWithForms(kLinhaDesossa);
+  const QVariantMap before = orderRow(1);
+  db::Dataset& rows = s.MainTable();
+  rows.moveTo(rowOf(1, true));
+  rows.edit();
+  rows.setFieldValue("DESCRICAO", "Nunca");
+  EXPECT_THROW(rows.post(), db::DatasetError);
+  rows.cancel();
+  EXPECT_THROW(rows.remove(), db::DatasetError);
+  EXPECT_EQ(orderRow(1), before);
+  EXPECT_FALSE(rows.updatesPending());
+}
+
 // ---- Two planners on one order ------------------------------------------------------
 
 class TwoPlanners : public OrderFixture {
