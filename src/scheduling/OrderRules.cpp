@@ -138,13 +138,14 @@ void SchedulingScreen::MainTableAfterInsert(db::Dataset& orders) {
 // takes on that day.
 int SchedulingScreen::ordersOnDay(const db::Dataset& orders) const {
   if (orders.isNull(QStringLiteral("DATA_PROGRAMACAO"))) return 0;
-  return db::Query::scalar(connection(),
-                           QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP "
-                                          "WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO "
-                                          "AND DATA_PROGRAMACAO = :DATA_PROGRAMACAO AND ID_TABELA_PCP <> :ID_TABELA_PCP"),
-                           {{QStringLiteral("ID_LINHA_PRODUCAO"), orders.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO"))},
-                            {QStringLiteral("DATA_PROGRAMACAO"), orders.fieldValue(QStringLiteral("DATA_PROGRAMACAO"))},
-                            {QStringLiteral("ID_TABELA_PCP"), orders.fieldValue(QStringLiteral("ID_TABELA_PCP"))}})
+  return db::Query::scalar(
+             connection(),
+             QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP "
+                            "WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO "
+                            "AND DATA_PROGRAMACAO = :DATA_PROGRAMACAO AND ID_TABELA_PCP <> :ID_TABELA_PCP"),
+             {{QStringLiteral("ID_LINHA_PRODUCAO"), orders.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO"))},
+              {QStringLiteral("DATA_PROGRAMACAO"), orders.fieldValue(QStringLiteral("DATA_PROGRAMACAO"))},
+              {QStringLiteral("ID_TABELA_PCP"), orders.fieldValue(QStringLiteral("ID_TABELA_PCP"))}})
       .toInt();
 }
 
@@ -164,7 +165,8 @@ void SchedulingScreen::MainTableBeforePost(db::Dataset& orders) {
   }
   checkLine(orders);
   if (orders.isNull(QStringLiteral("DATA_PROGRAMACAO")) &&
-      !isOne(parametros_.isOpen() ? parametros_.fieldValue(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")) : QVariant())) {
+      !isOne(parametros_.isOpen() ? parametros_.fieldValue(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA"))
+                                  : QVariant())) {
     abortPost(interaction(), tr("ATENÇÃO: É necessário informar a data de programação !"));
   }
   orders.setFieldValue(QStringLiteral("CAMPO_RESOURCE"), ordersOnDay(orders));
@@ -179,15 +181,17 @@ void SchedulingScreen::MainTableBeforePost(db::Dataset& orders) {
 void SchedulingScreen::checkFamily(const db::Dataset& orders) {
   if (!detailShowing() || !orders.isNull(QStringLiteral("CODIGO_FAMILIA"))) return;
   const bool novo = orders.state() == db::DatasetState::Insert;
-  const bool apagada = orders.state() == db::DatasetState::Edit && !orders.oldValue(QStringLiteral("CODIGO_FAMILIA")).isNull();
+  const bool apagada =
+      orders.state() == db::DatasetState::Edit && !orders.oldValue(QStringLiteral("CODIGO_FAMILIA")).isNull();
   if (novo || apagada) abortPost(interaction(), tr("ATENÇÃO: É necessário informar a família !"));
 }
 
 // The order's line must be active; the order takes the line's company and
 // process type, and its origin from the process type.
 void SchedulingScreen::checkLine(db::Dataset& orders) {
-  db::Query linha(connection(), QStringLiteral("SELECT DESCRICAO, TIPO_PROCESSO, CODIGO_EMPRESA, ATIVA "
-                                               "FROM ZELTA_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"));
+  db::Query linha(connection(),
+                  QStringLiteral("SELECT DESCRICAO, TIPO_PROCESSO, CODIGO_EMPRESA, ATIVA "
+                                 "FROM ZELTA_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"));
   linha.bind(QStringLiteral("ID_LINHA_PRODUCAO"), orders.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO")));
   linha.exec();
   if (!linha.next() || !isOne(linha.value(QStringLiteral("ATIVA")))) {
@@ -208,12 +212,13 @@ void SchedulingScreen::checkSlaughterLots(db::Dataset& orders) {
   if (orders.state() != db::DatasetState::Edit) return;
   const QString field = QStringLiteral("LOTE_ABATE_ETIQUETA");
   if (orders.fieldValue(field).toInt() != 0 || !isOne(orders.oldValue(field))) return;
-  const int lotes = db::Query::scalar(connection(),
-                                      QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.ORDEM_PRODUCAO_LOTE L "
-                                                     "JOIN ZELTA_PCP.ORDEM_PRODUCAO O ON O.ID_ORDEM_PRODUCAO = L.ID_ORDEM_PRODUCAO "
-                                                     "WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP"),
-                                      {{QStringLiteral("ID_TABELA_PCP"), orders.fieldValue(QStringLiteral("ID_TABELA_PCP"))}})
-                        .toInt();
+  const int lotes =
+      db::Query::scalar(connection(),
+                        QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.ORDEM_PRODUCAO_LOTE L "
+                                       "JOIN ZELTA_PCP.ORDEM_PRODUCAO O ON O.ID_ORDEM_PRODUCAO = L.ID_ORDEM_PRODUCAO "
+                                       "WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP"),
+                        {{QStringLiteral("ID_TABELA_PCP"), orders.fieldValue(QStringLiteral("ID_TABELA_PCP"))}})
+          .toInt();
   if (lotes == 0) return;
   interaction().warning(
       tr("Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas produzidas\", existem Lotes de "
@@ -227,8 +232,9 @@ void SchedulingScreen::checkSlaughterLots(db::Dataset& orders) {
 void SchedulingScreen::resolveThirdParty(db::Dataset& orders) {
   const QVariant codigo = orders.fieldValue(QStringLiteral("CODIGO_ENTIDADE_TERC"));
   if (codigo.isNull() || codigo.toLongLong() == 0) return;
-  const QVariant entidade = services::BuscaValor(connection(), QStringLiteral("ZELTA_VEN.ENTIDADE"),
-                                                 QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_ENTIDADE"), codigo);
+  const QVariant entidade =
+      services::BuscaValor(connection(), QStringLiteral("ZELTA_VEN.ENTIDADE"), QStringLiteral("ID_ENTIDADE"),
+                           QStringLiteral("CODIGO_ENTIDADE"), codigo);
   if (entidade.isNull()) abortPost(interaction(), tr("ATENÇÃO: A entidade terceira informada não está cadastrada !"));
   orders.setFieldValue(QStringLiteral("ID_ENTIDADE_TERCEIRA"), entidade);
 }
@@ -262,8 +268,7 @@ void SchedulingScreen::fillReception(db::Dataset& orders) {
   recepcao.bind(QStringLiteral("CODIGO_EMPRESA"), orders.fieldValue(QStringLiteral("CODIGO_EMPRESA")));
   recepcao.exec();
   if (!recepcao.next()) {
-    abortPostWithWarning(interaction(),
-                         tr("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"));
+    abortPostWithWarning(interaction(), tr("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"));
   }
   orders.setFieldValue(fornecedor, recepcao.value(QStringLiteral("NOME")));
   orders.setFieldValue(certificado, recepcao.value(QStringLiteral("CERTIFICADO_SANITARIO")));
@@ -284,7 +289,8 @@ void SchedulingScreen::Q_TabelaMaeAfterInsert(db::Dataset& mae) {
     mae.setFieldValue(QStringLiteral("DESCRICAO_LINHA"), linhas_.fieldValue(QStringLiteral("DESCRICAO")));
     mae.setFieldValue(QStringLiteral("CODIGO_EMPRESA"), linhas_.fieldValue(QStringLiteral("CODIGO_EMPRESA")));
     mae.setFieldValue(QStringLiteral("TIPO_PROCESSO"), linhas_.fieldValue(QStringLiteral("TIPO_PROCESSO")));
-    mae.setFieldValue(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"), linhas_.fieldValue(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")));
+    mae.setFieldValue(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"),
+                      linhas_.fieldValue(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")));
   }
   mae.setFieldValue(QStringLiteral("DATA_CRIACAO"), services::DataHoraServidor(connection()));
   mae.setFieldValue(QStringLiteral("USUARIO_CRIACAO"), services::UsuarioBanco(connection()));

@@ -35,7 +35,8 @@ WrittenColumn text(const QString& name) {
 WrittenColumn shift(int turno) {
   const QString name = QStringLiteral("TURNO%1").arg(turno);
   return {name, QStringLiteral("CASE WHEN NVL(ORIGEM, ' ') = 'I' THEN :%1 ELSE %1 END").arg(name),
-          QStringLiteral("CASE WHEN NVL(ORIGEM, ' ') = 'I' THEN %1 ELSE 0 END").arg(name), QStringLiteral(":OLD_") + name};
+          QStringLiteral("CASE WHEN NVL(ORIGEM, ' ') = 'I' THEN %1 ELSE 0 END").arg(name),
+          QStringLiteral(":OLD_") + name};
 }
 
 std::vector<WrittenColumn> writtenColumns() {
@@ -97,7 +98,7 @@ VALUES
    :JUSTIFICATIVA_REPROCESSO, NVL(:LOTE_ABATE_ETIQUETA, 0), NVL(:TURNO1, 0), NVL(:TURNO2, 0), NVL(:TURNO3, 0),
    NVL(:TURNO4, 0), NVL(:ATIVA_ENTRADA, 0), NVL(:ATIVA_SAIDA, 0), :ID_ENTIDADE_TERCEIRA, NVL(:LIBERADO, 0),
    :ID_RECEPCAO_PRODUTO, NVL(:PRODUCAO_CONJUNTA, 0)))")
-                           .arg(kClosingFormat);
+                          .arg(kClosingFormat);
   updates.modifySql = QStringLiteral(R"(/*PRG# 7173*/
 UPDATE ZELTA_PCP.TABELA_PCP
    SET %1

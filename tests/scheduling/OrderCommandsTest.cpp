@@ -16,9 +16,7 @@ class MotherOrders : public OrderFixture {
     addMother(50, kLinhaDesossa, dia(15));
     for (qlonglong id : {1, 2, 3}) addOrder(OrderRow::of(id).comProgramacao(dia(15)).comMae(50));
   }
-  QVariant ordersOfMother() {
-    return value("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP_MAE = 50");
-  }
+  QVariant ordersOfMother() { return value("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP_MAE = 50"); }
   QVariant mothers() { return value("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP_MAE WHERE ID_TABELA_PCP_MAE = 50"); }
 };
 
@@ -32,7 +30,9 @@ TEST_F(MotherOrders, DeletingAMotherKeepsItsOrdersWithoutMother) {
   EXPECT_EQ(person.shown().first(), (ShownText{ShownText::YesNo, QString::fromUtf8("Deseja excluir a OP Mãe 50?")}));
   EXPECT_EQ(mothers().toInt(), 0);
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP IN (1, 2, 3) "
-                  "AND ID_TABELA_PCP_MAE IS NULL").toInt(), 3);
+                  "AND ID_TABELA_PCP_MAE IS NULL")
+                .toInt(),
+            3);
   EXPECT_LT(rowOf(50, true), 0);
   EXPECT_GE(rowOf(1), 0);
   EXPECT_TRUE(person.modalFormsOpened().isEmpty());
@@ -51,8 +51,9 @@ TEST_F(MotherOrders, AnsweringNoDeletesNothing) {
 TEST_F(MotherOrders, AFailedMotherDeleteChangesNothing) {
   addMotherWithThreeOrders();
   QSqlQuery trigger(plant.database());
-  ASSERT_TRUE(trigger.exec("CREATE TRIGGER ZELTA_PCP__TG_TESTE_MAE BEFORE DELETE ON ZELTA_PCP__TABELA_PCP_MAE "
-                           "BEGIN SELECT RAISE(ABORT, 'exclusao recusada'); END"));
+  ASSERT_TRUE(
+      trigger.exec("CREATE TRIGGER ZELTA_PCP__TG_TESTE_MAE BEFORE DELETE ON ZELTA_PCP__TABELA_PCP_MAE "
+                   "BEGIN SELECT RAISE(ABORT, 'exclusao recusada'); END"));
   auto& s = showWithForms(kLinhaDesossa);
   s.MainTable().moveTo(rowOf(50, true));
   person.answerYesNo(true);
@@ -130,7 +131,8 @@ TEST_F(OrderCopy, FromThePlannerWithoutAnOrderSelectedOpensNothing) {
     s.MainTable().moveTo(rowOf(1));
     s.setPlannerSelection(selected);
     EXPECT_THROW(s.b_copiarClick(), module::Refusal);
-    EXPECT_EQ(person.shown(), (QList<ShownText>{{ShownText::Error, QString::fromUtf8("Atenção! \r\rSelecione uma OP Válida...")}}));
+    EXPECT_EQ(person.shown(),
+              (QList<ShownText>{{ShownText::Error, QString::fromUtf8("Atenção! \r\rSelecione uma OP Válida...")}}));
     EXPECT_EQ(forms.copies.created, 0);
   }
 }

@@ -82,11 +82,10 @@ TEST_P(OrderDefaults, NewOrderTakesTheLinePriorityAndCompanyDefaults) {
   EXPECT_EQ(forms.detail->operacaoEnabled, std::optional<bool>(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, OrderDefaults,
-    ::testing::Values(DefaultsCase{"DeboningLineWithPriority7", kLinhaDesossa, 7, 1, 8, "P"},
-                      DefaultsCase{"OffalLineWithoutOrders", kLinhaMiudos, 0, 0, 1, "M"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, OrderDefaults,
+                         ::testing::Values(DefaultsCase{"DeboningLineWithPriority7", kLinhaDesossa, 7, 1, 8, "P"},
+                                           DefaultsCase{"OffalLineWithoutOrders", kLinhaMiudos, 0, 0, 1, "M"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Checks before every post -------------------------------------------------
 
@@ -108,7 +107,8 @@ class OrderChecks : public OrderFixture, public ::testing::WithParamInterface<Ch
 
 TEST_P(OrderChecks, RefuseWithTheirMessageAndWriteNothing) {
   const CheckCase& c = GetParam();
-  addOrder(OrderRow::of(1).comLinha(c.line).comOrigem(c.line == kLinhaOutraEmpresa ? "T" : "P").comProgramacao(dia(15)));
+  addOrder(
+      OrderRow::of(1).comLinha(c.line).comOrigem(c.line == kLinhaOutraEmpresa ? "T" : "P").comProgramacao(dia(15)));
   for (const QString& sql : c.beforeShow) run(sql);
   auto& s = showWithForms(c.line);
   for (const QString& sql : c.afterShow) run(sql);
@@ -136,34 +136,60 @@ TEST_P(OrderChecks, RefuseWithTheirMessageAndWriteNothing) {
 
 const CheckCase kChecks[] = {
     {"NewOrderWithoutFamily", kLinhaDesossa, {}, {}, true, [](db::Dataset&) {}, {ShownText::Error, kFamilia}},
-    {"FamilyCodeCleared", kLinhaDesossa, {}, {}, false,
-     [](db::Dataset& row) { row.setFieldValue("CODIGO_FAMILIA", QVariant()); }, {ShownText::Error, kFamilia}},
-    {"TendalOrderWithoutFamily", kLinhaOutraEmpresa,
-     {"UPDATE ZELTA_PCP.TABELA_PCP SET ID_FAMILIA = NULL WHERE ID_TABELA_PCP = 1"}, {}, false,
-     [](db::Dataset& row) { row.setFieldValue("DESCRICAO", "Outra"); }, {ShownText::Error, kFamilia}},
-    {"InactiveLine", kLinhaDesossa, {}, {"UPDATE ZELTA_PCP.LINHA_PRODUCAO SET ATIVA = 0 WHERE ID_LINHA_PRODUCAO = 10"},
-     false, [](db::Dataset& row) { row.setFieldValue("QUANTIDADE", 20); },
+    {"FamilyCodeCleared",
+     kLinhaDesossa,
+     {},
+     {},
+     false,
+     [](db::Dataset& row) { row.setFieldValue("CODIGO_FAMILIA", QVariant()); },
+     {ShownText::Error, kFamilia}},
+    {"TendalOrderWithoutFamily",
+     kLinhaOutraEmpresa,
+     {"UPDATE ZELTA_PCP.TABELA_PCP SET ID_FAMILIA = NULL WHERE ID_TABELA_PCP = 1"},
+     {},
+     false,
+     [](db::Dataset& row) { row.setFieldValue("DESCRICAO", "Outra"); },
+     {ShownText::Error, kFamilia}},
+    {"InactiveLine",
+     kLinhaDesossa,
+     {},
+     {"UPDATE ZELTA_PCP.LINHA_PRODUCAO SET ATIVA = 0 WHERE ID_LINHA_PRODUCAO = 10"},
+     false,
+     [](db::Dataset& row) { row.setFieldValue("QUANTIDADE", 20); },
      {ShownText::Error, QString::fromUtf8("ATENÇÃO: A linha de produção informada está desativada !")}},
-    {"GenericOrderNotUsed", kLinhaDesossa,
-     {"UPDATE ZELTA_PCP.PARAMETROS SET USA_ORDEM_PRODUCAO_GENERICA = 0 WHERE CODIGO_EMPRESA = 1"}, {}, false,
+    {"GenericOrderNotUsed",
+     kLinhaDesossa,
+     {"UPDATE ZELTA_PCP.PARAMETROS SET USA_ORDEM_PRODUCAO_GENERICA = 0 WHERE CODIGO_EMPRESA = 1"},
+     {},
+     false,
      [](db::Dataset& row) { row.setFieldValue("DATA_PROGRAMACAO", QVariant()); },
      {ShownText::Error, QString::fromUtf8("ATENÇÃO: É necessário informar a data de programação !")}},
-    {"SlaughterLotsWeighed", kLinhaDesossa,
+    {"SlaughterLotsWeighed",
+     kLinhaDesossa,
      {"UPDATE ZELTA_PCP.TABELA_PCP SET LOTE_ABATE_ETIQUETA = 1 WHERE ID_TABELA_PCP = 1",
       "INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP) VALUES (7, 1)",
       "INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO_LOTE (ID_ORDEM_PRODUCAO_LOTE, ID_ORDEM_PRODUCAO, ID_LOTE_ABATE) "
       "VALUES (1, 7, 33)"},
-     {}, false, [](db::Dataset& row) { row.setFieldValue("LOTE_ABATE_ETIQUETA", 0); },
+     {},
+     false,
+     [](db::Dataset& row) { row.setFieldValue("LOTE_ABATE_ETIQUETA", 0); },
      {ShownText::Warning,
       QString::fromUtf8("Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas produzidas\", "
                         "existem Lotes de Abate informados na aba \"Pesagem Matéria-Prima\"")}},
-    {"UnknownThirdParty", kLinhaDesossa, {}, {}, false,
+    {"UnknownThirdParty",
+     kLinhaDesossa,
+     {},
+     {},
+     false,
      [](db::Dataset& row) { row.setFieldValue("CODIGO_ENTIDADE_TERC", 999); },
      {ShownText::Error, QString::fromUtf8("ATENÇÃO: A entidade terceira informada não está cadastrada !")}},
-    {"ReceptionOfAnotherCompany", kLinhaDesossa,
+    {"ReceptionOfAnotherCompany",
+     kLinhaDesossa,
      {"INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (5, 500, 'Fornecedor')",
       "INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE) VALUES (7, 2, 5)"},
-     {}, false, [](db::Dataset& row) { row.setFieldValue("ID_RECEPCAO_PRODUTO", 7); },
+     {},
+     false,
+     [](db::Dataset& row) { row.setFieldValue("ID_RECEPCAO_PRODUTO", 7); },
      {ShownText::Warning,
       QString::fromUtf8("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!")}},
 };
@@ -195,14 +221,27 @@ TEST_F(OrderFixture, RefusedSlaughterLotChangeTicksTheBoxAgain) {
 
 TEST_F(OrderFixture, ASaveNeverWritesReleaseFlowMotherOrClosingColumns) {
   addMother(50, kLinhaIndustrializados, dia(15));
-  addOrder(OrderRow::of(1).comLinha(kLinhaIndustrializados).comOrigem("I").comProgramacao(dia(15)).comLiberado(1).comMae(50));
+  addOrder(OrderRow::of(1)
+               .comLinha(kLinhaIndustrializados)
+               .comOrigem("I")
+               .comProgramacao(dia(15))
+               .comLiberado(1)
+               .comMae(50));
   run("UPDATE ZELTA_PCP.TABELA_PCP SET ATIVA_ENTRADA = 1, ATIVA_SAIDA = 1, ID_ORDEM_VENDA = 77, "
       "DATA_LIBERADO = '2024-03-14 10:00:00', USUARIO_LIBERADO = 'CHEFE', DATA_FECHAMENTO = '2024-03-16 10:00:00', "
       "USUARIO_FECHAMENTO = 'CUSTOS', DATA_FINALIZACAO_CONSUMO = '2024-03-16 09:00:00', "
       "USUARIO_FINALIZACAO_CONSUMO = 'ALMOX', DATA_ENCERRAMENTO = '2024-03-15 18:00:00' WHERE ID_TABELA_PCP = 1");
-  const QStringList untouched{"LIBERADO", "ATIVA_ENTRADA", "ATIVA_SAIDA", "ID_ORDEM_VENDA", "ID_TABELA_PCP_MAE",
-                              "DATA_LIBERADO", "USUARIO_LIBERADO", "DATA_FECHAMENTO", "USUARIO_FECHAMENTO",
-                              "DATA_FINALIZACAO_CONSUMO", "USUARIO_FINALIZACAO_CONSUMO"};
+  const QStringList untouched{"LIBERADO",
+                              "ATIVA_ENTRADA",
+                              "ATIVA_SAIDA",
+                              "ID_ORDEM_VENDA",
+                              "ID_TABELA_PCP_MAE",
+                              "DATA_LIBERADO",
+                              "USUARIO_LIBERADO",
+                              "DATA_FECHAMENTO",
+                              "USUARIO_FECHAMENTO",
+                              "DATA_FINALIZACAO_CONSUMO",
+                              "USUARIO_FINALIZACAO_CONSUMO"};
   const QVariantMap before = orderRow(1);
   auto& s = showWithForms(kLinhaIndustrializados);
 
