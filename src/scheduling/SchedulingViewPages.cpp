@@ -46,6 +46,15 @@ const QList<QStringList> kProcessedBandFields{
     {"SITUACAO_ENCERRADO", "SITUACAO_INSUMOS", "SITUACAO_FECHAMENTO"},
 };
 
+// A date edit as every date of the screen is typed: dd/MM/yyyy, with a calendar.
+QDateEdit* dateEdit(const char* name) {
+  auto* edit = new QDateEdit;
+  edit->setObjectName(QLatin1String(name));
+  edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  edit->setCalendarPopup(true);
+  return edit;
+}
+
 QVariant colourOrNone(const QColor& colour) { return colour.isValid() ? QVariant(colour) : QVariant(); }
 
 QVariant field(const db::Dataset& orders, int row, const char* name) {
@@ -65,10 +74,7 @@ QWidget* SchedulingView::buildPlannerPage() {
   auto* layout = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
   dataBaseLabel_ = new QLabel;
-  dataBase_ = new QDateEdit;
-  dataBase_->setObjectName(QStringLiteral("cxDatePeriodo"));
-  dataBase_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  dataBase_->setCalendarPopup(true);
+  dataBase_ = dateEdit("cxDatePeriodo");
   row->addWidget(dataBaseLabel_);
   row->addWidget(dataBase_);
   row->addStretch();
@@ -171,13 +177,9 @@ QWidget* SchedulingView::buildProcessedPage() {
   auto* layout = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
   periodLabel_ = new QLabel;
-  dataInicio_ = new QDateEdit;
-  dataInicio_->setObjectName(QStringLiteral("edtDataInicio"));
-  dataFinal_ = new QDateEdit;
-  dataFinal_->setObjectName(QStringLiteral("edtDataFinal"));
+  dataInicio_ = dateEdit("edtDataInicio");
+  dataFinal_ = dateEdit("edtDataFinal");
   for (QDateEdit* edit : {dataInicio_, dataFinal_}) {
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
     connect(edit, &QDateEdit::editingFinished, this, [this] {
       if (dataInicio_->date() == screen_->dataInicio() && dataFinal_->date() == screen_->dataFinal()) return;
       run([this] { screen_->setPeriodo(dataInicio_->date(), dataFinal_->date()); });
