@@ -40,7 +40,10 @@ class DetailOrderView : public framework::DetailView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildHeader();
+  // The header field an editor writes (a dynamic property of the editor).
+  static constexpr const char* kFieldProperty = "pcpHeaderField";
+
+  void buildHeader();  // DetailOrderViewHeader.cpp
   void buildToolBar();
   void buildPages();
   void retranslate();

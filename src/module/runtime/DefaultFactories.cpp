@@ -3,8 +3,10 @@
 //   - the accounting inconsistency list (accounting): inconsistencyList; until
 //     it is plugged in, the error box records and cleans up without showing
 //     anything;
-//   - the scheduling screen (scheduling): schedulingScreen.
+//   - the scheduling screen (scheduling): schedulingScreen, with the forms
+//     it opens on its rows (detail: the order detail form).
 
+#include "detail/OrderDetailFactory.h"
 #include "framework/search/SearchDialogs.h"
 #include "module/runtime/ModuleFactories.h"
 #include "scheduling/SchedulingFactory.h"
@@ -15,7 +17,9 @@ ModuleFactories defaultModuleFactories() {
   ModuleFactories factories;
   factories.searchDialogs = framework::searchDialogFactories();
   factories.schedulingScreen = [](const db::Connection& connection, ui::Interaction& interaction) {
-    return scheduling::createSchedulingScreen(connection, interaction);
+    scheduling::SchedulingForms forms;
+    forms.orderDetail = detail::createOrderDetail;
+    return scheduling::createSchedulingScreen(connection, interaction, std::move(forms));
   };
   return factories;
 }
