@@ -23,6 +23,7 @@
 #include "detail/ControlLooks.h"
 #include "detail/DetailPages.h"
 #include "framework/detail/DetailForm.h"
+#include "framework/search/SearchCall.h"
 #include "scheduling/OrderForms.h"
 
 namespace pcp::framework {
@@ -162,6 +163,9 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   void reopenStatus();
   void copyLineSettings(const db::Dataset& header, const QVariantMap& line);
   framework::SearchForm& search() const;
+  // Opens the search; a chosen value goes into the header field. True when
+  // the person chose one.
+  bool searchInto(const framework::SearchCall& call, const QString& field);
 
   scheduling::SchedulingScreen& screen_;
   framework::SearchForm* search_;

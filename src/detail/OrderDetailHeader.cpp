@@ -39,6 +39,13 @@ QString OrderDetailForm::headerText(const QString& field) const { return header(
 
 void OrderDetailForm::setHeader(const QString& field, const QVariant& value) { header().setFieldValue(field, value); }
 
+bool OrderDetailForm::searchInto(const framework::SearchCall& call, const QString& field) {
+  const QVariant chosen = search().Open(call);
+  if (chosen.isNull()) return false;
+  setHeader(field, chosen);
+  return true;
+}
+
 void OrderDetailForm::refuseField(const QString& message, const QString& field) {
   interaction().warning(message);
   Q_EMIT focusField(field);
@@ -73,14 +80,13 @@ void OrderDetailForm::b_familiaClick() {
     interaction().error(tr("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
     return;
   }
-  const QVariant codigo = search().Open(
+  const bool escolhida = searchInto(
       {.sql = sql::pesquisaFamilia(),
        .binds = {{QStringLiteral("TIPO_PROCESSO"), tipoProcessoDaFamilia(headerText(QStringLiteral("TIPO_PROCESSO")))}},
        .types = {{QStringLiteral("Código"), db::FieldType::Integer},
-                 {QStringLiteral("Rendimento %"), db::FieldType::Number}}});
-  if (codigo.isNull()) return;
-  setHeader(QStringLiteral("CODIGO_FAMILIA"), codigo);
-  DBEdit1Exit();
+                 {QStringLiteral("Rendimento %"), db::FieldType::Number}}},
+      QStringLiteral("CODIGO_FAMILIA"));
+  if (escolhida) DBEdit1Exit();
 }
 
 void OrderDetailForm::DBEdit1Exit() {
@@ -131,14 +137,17 @@ void OrderDetailForm::AtualizaTotalPeso() {
 
 void OrderDetailForm::b_linhaClick() {
   if (!headerEditing() || !controls_.isEnabled(QStringLiteral("b_linha"))) return;
-  const QVariant linha = search().Open(
-      {.sql = sql::pesquisaLinha(),
-       .binds = {{QStringLiteral("CODIGO_EMPRESA"), screen_.hasLine() ? screen_.Q_Empresa().fieldValue(QStringLiteral("CODIGO_EMPRESA"))
-                                                                    : QVariant()}},
-       .types = {{QStringLiteral("Código"), db::FieldType::Integer}}});
-  if (linha.isNull()) return;
-  vid_linha_producao = header().number(QStringLiteral("ID_LINHA_PRODUCAO"));
-  setHeader(QStringLiteral("ID_LINHA_PRODUCAO"), linha);
+  const double atual = header().number(QStringLiteral("ID_LINHA_PRODUCAO"));
+  const QVariant empresa = screen_.hasLine() ? screen_.Q_Empresa().fieldValue(QStringLiteral("CODIGO_EMPRESA")) : QVariant();
+  if (!searchInto({.sql = sql::pesquisaLinha(),
+                   .binds = {{QStringLiteral("CODIGO_EMPRESA"), empresa}},
+                   .types = {{QStringLiteral("Código"), db::FieldType::Integer}}},
+                  QStringLiteral("ID_LINHA_PRODUCAO"))) {
+    return;
+  }
+  // The line the order had: a different one gives the order the new line's
+  // next priority.
+  vid_linha_producao = atual;
   DBEdit6Exit();
 }
 
@@ -298,16 +307,15 @@ void OrderDetailForm::b_pesquisarecepcaoClick() {
       !controls_.isEnabled(QStringLiteral("DBEditRecepcaoProdiuto"))) {
     return;
   }
-  const QVariant recepcao = search().Open(
+  const bool escolhida = searchInto(
       {.sql = sql::pesquisaRecepcao(),
        .binds = {{QStringLiteral("CODIGO_EMPRESA"), header().fieldValue(QStringLiteral("CODIGO_EMPRESA"))}},
        .resultField = 1,
        .defaultField = 3,
        .types = {{QStringLiteral("Ordem Recebimento"), db::FieldType::Integer},
-                 {QStringLiteral("Fornecedor"), db::FieldType::Integer}}});
-  if (recepcao.isNull()) return;
-  setHeader(QStringLiteral("ID_RECEPCAO_PRODUTO"), recepcao);
-  DBEditRecepcaoProdiutoExit();
+                 {QStringLiteral("Fornecedor"), db::FieldType::Integer}}},
+      QStringLiteral("ID_RECEPCAO_PRODUTO"));
+  if (escolhida) DBEditRecepcaoProdiutoExit();
 }
 
 void OrderDetailForm::DBEditRecepcaoProdiutoExit() {

@@ -16,7 +16,7 @@ DetailFixture::DetailFixture() {
 }
 
 DetailFixture::~DetailFixture() {
-  form.reset();
+  screen.reset();  // with its detail form, before the search it uses
   search.reset();
 }
 
@@ -24,29 +24,14 @@ void DetailFixture::openLine(qlonglong line) {
   showScreen();
   showLine(line);
   search = std::make_unique<framework::SearchForm>(person, connection);
-  form = std::make_unique<detail::OrderDetailForm>(*screen, search.get());
-  // A new row needs the screen's defaults; where the screen gives none yet,
-  // the few the form reads.
-  screen->MainTable().afterInsert.add([this](db::Dataset& d) {
-    if (!d.isNull(QStringLiteral("ID_TABELA_PCP"))) return;
-    d.setFieldValue(QStringLiteral("ID_TABELA_PCP"), 9000);
-    d.setFieldValue(QStringLiteral("ID_LINHA_PRODUCAO"), screen->selectedLine());
-    d.setFieldValue(QStringLiteral("CODIGO_EMPRESA"), 1);
-    d.setFieldValue(QStringLiteral("SITUACAO"), QStringLiteral("A"));
-    d.setFieldValue(QStringLiteral("OPERACAO"), QStringLiteral("P"));
-    d.setFieldValue(QStringLiteral("LIBERADO"), 0);
-    d.setFieldValue(QStringLiteral("QUANTIDADE"), 0);
-  });
-  if (!screen->MainTable().canInsert()) {
-    screen->MainTable().setUpdateObject(
-        {QStringLiteral("INSERT INTO ZELTA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, ID_LINHA_PRODUCAO, SITUACAO, "
-                        "OPERACAO, DESCRICAO, ID_FAMILIA) VALUES (:ID_TABELA_PCP, :CODIGO_EMPRESA, :ID_LINHA_PRODUCAO, "
-                        ":SITUACAO, :OPERACAO, :DESCRICAO, :ID_FAMILIA)"),
-         QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET DESCRICAO = :DESCRICAO, SITUACAO = :SITUACAO, "
-                        "ID_FAMILIA = :ID_FAMILIA, DATA_PROGRAMACAO = :DATA_PROGRAMACAO "
-                        "WHERE ID_TABELA_PCP = :OLD_ID_TABELA_PCP"),
-         QString()});
-  }
+  // The screen owns its detail form, as in the module: its save checks then
+  // know when the form is showing.
+  scheduling::SchedulingForms forms;
+  forms.orderDetail = [this](scheduling::SchedulingScreen& s) {
+    return std::make_unique<detail::OrderDetailForm>(s, search.get());
+  };
+  screen->setForms(std::move(forms));
+  form = static_cast<detail::OrderDetailForm*>(screen->orderDetail());
 }
 
 bool DetailFixture::editOrder(qlonglong id, const std::function<void(detail::OrderDetailForm&)>& whileShown) {

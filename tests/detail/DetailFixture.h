@@ -31,7 +31,7 @@ class DetailFixture : public SchedulingFixture {
   QVariant column(qlonglong id, const QString& column);
 
   std::unique_ptr<framework::SearchForm> search;
-  std::unique_ptr<detail::OrderDetailForm> form;
+  detail::OrderDetailForm* form = nullptr;  // the screen's
 };
 
 }  // namespace pcp::test

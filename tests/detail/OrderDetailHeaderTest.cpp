@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DetailFixture.h"
+#include "db/DbError.h"
 
 namespace pcp::test {
 namespace {
@@ -271,6 +272,32 @@ TEST_F(OrderDetailHeaderTest, ShiftsFollowTheLineAndReachItems) {
     EXPECT_EQ(f.MainTable()->integer("TURNO3"), 1);
   });
   EXPECT_EQ(value(QStringLiteral("SELECT TURNO3 FROM ZELTA_PCP.ITEM_TABELA_PCP WHERE ID_ITEM_TABELA_PCP = 1")).toInt(), 1);
+}
+
+}  // namespace
+}  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+TEST_F(DetailFixture, CloseOrderAsksAndShowsTheScreensFailure) {
+  addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  QList<QChar> acoes;
+  form->FecharReabrirOP = [&](QChar acao) {
+    acoes << acao;
+    throw db::DbError(QStringLiteral("ORA-20001: sem saldo"));
+  };
+  person.answerYesNo(false);
+  person.answerYesNo(true);
+  editOrder(1, [&](detail::OrderDetailForm& f) {
+    EXPECT_TRUE(f.controls().isEnabled("B_Fechar"));
+    f.B_FecharClick();  // No: nothing runs
+    f.B_FecharClick();  // Yes: the failure is shown, not passed on
+  });
+  EXPECT_EQ(acoes, QList<QChar>{QLatin1Char('F')});
+  EXPECT_EQ(person.shownTexts(), (QStringList{"Deseja Fechar a Ordem de Produção 1 ?", "Deseja Fechar a Ordem de Produção 1 ?",
+                                              "Erro: ORA-20001: sem saldo"}));
 }
 
 }  // namespace
