@@ -210,9 +210,11 @@ QWidget* SchedulingView::buildProcessedPage() {
   processedGrid_->setItemDelegate(new widgets::RoleColourDelegate(processedGrid_));
   buildProcessedModels();
   processedFooter_ = new widgets::FooterBar(*processedGrid_, *header, page);
-  layout->addWidget(processedGrid_);
-  layout->addWidget(processedFooter_);
-  layout->setSpacing(0);
+  auto* gridWithFooter = new QVBoxLayout;
+  gridWithFooter->setSpacing(0);
+  gridWithFooter->addWidget(processedGrid_);
+  gridWithFooter->addWidget(processedFooter_);
+  layout->addLayout(gridWithFooter);
   setProcessedBands();
   return page;
 }
@@ -274,6 +276,10 @@ void SchedulingView::buildProcessedModels() {
   connect(&model, &db::DatasetModel::currentRowChanged, processedGrid_, showCurrent);
   connect(processedGroups_, &QAbstractItemModel::modelReset, processedGrid_, [this, showCurrent] {
     processedGrid_->expandAll();
+    for (int column = 0; column < processedGroups_->columnCount(); ++column) {
+      if (!processedGrid_->isColumnHidden(column)) processedGrid_->resizeColumnToContents(column);
+    }
+    static_cast<widgets::BandHeaderView*>(processedGrid_->header())->fitBandCaptions();
     showCurrent();
   });
   connect(processedGrid_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -172,6 +172,14 @@ TEST_F(GridModelsTest, BandsSpanTheirVisibleColumns) {
   EXPECT_EQ(header->bandRect(3).right() + 1, header->sectionViewportPosition(3) + header->sectionSize(3));
   EXPECT_TRUE(header->bandRect(4).isNull());
   EXPECT_GT(header->sizeHint().height(), 2 * header->fontMetrics().height());
+
+  // A caption wider than its columns widens the band's last column.
+  header->resizeSection(2, 5);
+  header->resizeSection(3, 5);
+  const int firstWidth = header->sectionSize(2);
+  header->fitBandCaptions();
+  EXPECT_GT(header->bandRect(3).width(), header->fontMetrics().horizontalAdvance(QStringLiteral("Quantidades")));
+  EXPECT_EQ(header->sectionSize(2), firstWidth);
 }
 
 }  // namespace

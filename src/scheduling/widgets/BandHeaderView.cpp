@@ -58,6 +58,19 @@ QRect BandHeaderView::bandRect(int column) const {
   return QRect(left, 0, right - left, bandHeight());
 }
 
+void BandHeaderView::fitBandCaptions() {
+  for (const Band& band : bands_) {
+    int last = -1;
+    for (int column : band.columns) {
+      if (column < 0 || column >= count() || isSectionHidden(column)) continue;
+      if (last < 0 || visualIndex(column) > visualIndex(last)) last = column;
+    }
+    if (last < 0 || band.caption.isEmpty()) continue;
+    const int missing = fontMetrics().horizontalAdvance(band.caption) + 16 - bandRect(last).width();
+    if (missing > 0) resizeSection(last, sectionSize(last) + missing);
+  }
+}
+
 void BandHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   QHeaderView::paintSection(painter, rect.adjusted(0, bandHeight(), 0, 0), logicalIndex);
 }

@@ -30,6 +30,10 @@ class BandHeaderView : public QHeaderView {
   // piece over that column's run); empty when the column is hidden.
   QRect bandRect(int column) const;
 
+  // Widens the last shown column of each band whose caption does not fit
+  // over its columns (after the columns were sized to their contents).
+  void fitBandCaptions();
+
   QSize sizeHint() const override;
 
  protected:

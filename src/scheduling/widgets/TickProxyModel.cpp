@@ -86,6 +86,11 @@ bool TickProxyModel::setData(const QModelIndex& index, const QVariant& value, in
   return true;
 }
 
+QVariant TickProxyModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && section == tickColumn_ && role == Qt::DisplayRole) return QString();
+  return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
 Qt::ItemFlags TickProxyModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
   if (!isTickCell(index)) return flags;

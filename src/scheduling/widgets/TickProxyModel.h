@@ -39,6 +39,8 @@ class TickProxyModel : public QIdentityProxyModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // The tick column's title is blank: the boxes say what it is.
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  Q_SIGNALS:
   // The person ticked or unticked a row (sourceRow is its column 0 index).
