@@ -58,7 +58,7 @@ class SchedulingView : public framework::BrowseView {
   // The screen has been shown and loaded (FormShow ran).
   void shown();
   // The orders selected on the planner (mother orders left out), in the
-  // planner's day and position order: what a copy of several orders takes.
+  // order they were selected; the screen has them already (its copy takes them).
   void plannerSelectionChanged(const QList<qlonglong>& orders);
 
  protected:

@@ -163,6 +163,7 @@ void SchedulingView::onPlannerSelection(const QVariantList& keys) {
       });
     }
   }
+  screen_->setPlannerSelection(orders);
   Q_EMIT plannerSelectionChanged(orders);
 }
 

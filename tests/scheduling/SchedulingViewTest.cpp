@@ -105,7 +105,8 @@ TEST_F(SchedulingViewWiring, PlannerDropsDoubleClicksAndSelectionReachTheScreen)
     click(planner.viewport(), planner.itemRect(key).center(), Qt::ControlModifier);
   }
   ASSERT_FALSE(selection.calls.isEmpty());
-  EXPECT_EQ(selection.calls.last().at(0).value<QList<qlonglong>>(), (QList<qlonglong>{1, 2}));
+  EXPECT_EQ(selection.calls.last().at(0).value<QList<qlonglong>>(), (QList<qlonglong>{2, 1}));
+  EXPECT_EQ(view->screen().plannerSelection(), (QList<qlonglong>{2, 1}));
 
   Recorder altera;
   QObject::connect(view->action(framework::BrowseCommand::Altera), &QAction::triggered, altera.slot<bool>());

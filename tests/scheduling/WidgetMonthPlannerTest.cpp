@@ -16,6 +16,15 @@ namespace {
 using scheduling::widgets::MonthPlanner;
 using scheduling::widgets::MonthPlannerMapping;
 
+// An item model whose rows can be read again, as a dataset's model is.
+class ItemModel : public QStandardItemModel {
+ public:
+  void readAgain() {
+    beginResetModel();
+    endResetModel();
+  }
+};
+
 struct PlannedItem {
   const char* key;
   QDate day;
@@ -61,7 +70,7 @@ class MonthPlannerTest : public ::testing::Test {
     planner.handleDrop(data.get(), at);
   }
 
-  QStandardItemModel model;
+  ItemModel model;
   MonthPlanner planner;
 };
 
@@ -136,6 +145,8 @@ TEST_F(MonthPlannerTest, ClicksSelectOneSeveralOrARange) {
   EXPECT_EQ(planner.selectedKeys(), keys({"A", "C"}));
   click(planner.viewport(), centreOf("A"), Qt::ControlModifier);
   EXPECT_EQ(planner.selectedKeys(), keys({"C"}));
+  click(planner.viewport(), centreOf("B"), Qt::ControlModifier);
+  EXPECT_EQ(planner.selectedKeys(), keys({"C", "B"}));  // in the order they were picked
   click(planner.viewport(), centreOf("A"));
   click(planner.viewport(), centreOf("C"), Qt::ShiftModifier);
   EXPECT_EQ(planner.selectedKeys(), keys({"A", "B", "C"}));
@@ -149,6 +160,11 @@ TEST_F(MonthPlannerTest, ClicksSelectOneSeveralOrARange) {
   model.removeRow(1);
   EXPECT_TRUE(planner.selectedKeys().isEmpty());
   EXPECT_TRUE(changed.calls.last().at(0).toList().isEmpty());
+
+  // Rows read again are new rows: nothing stays selected.
+  click(planner.viewport(), centreOf("A"));
+  model.readAgain();
+  EXPECT_TRUE(planner.selectedKeys().isEmpty());
 }
 
 TEST_F(MonthPlannerTest, ScrollsTheWeekOfADateToTheTop) {

@@ -50,7 +50,10 @@ void MonthPlanner::setModel(QAbstractItemModel* model, const MonthPlannerMapping
   mapping_ = mapping;
   if (model_) {
     // A burst of changes (a whole grid ticked) costs one read, not one each.
-    connect(model_, &QAbstractItemModel::modelReset, this, &MonthPlanner::reloadLater);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+      forgetSelection_ = true;
+      reloadLater();
+    });
     connect(model_, &QAbstractItemModel::layoutChanged, this, &MonthPlanner::reloadLater);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &MonthPlanner::reloadLater);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &MonthPlanner::reloadLater);
@@ -97,10 +100,9 @@ void MonthPlanner::ensureLoaded() const {
 
 void MonthPlanner::reload() {
   stale_ = false;
-  QVariantList selected;
-  for (const Item& item : items_) {
-    if (item.selected) selected.append(item.key);
-  }
+  const QVariantList before = keysInSelectionOrder();
+  const QVariantList selected = forgetSelection_ ? QVariantList() : before;
+  forgetSelection_ = false;
   items_.clear();
   if (model_) {
     std::vector<std::pair<int, int>> order;  // (requested position, model row) of the shown items
@@ -117,7 +119,8 @@ void MonthPlanner::reload() {
       item.font = read(*model_, row, mapping_.font);
       const QVariant movable = read(*model_, row, mapping_.movable);
       item.draggable = !movable.isValid() || movable.toBool();
-      item.selected = selected.contains(item.key);
+      item.selectedAt = selected.indexOf(item.key) + 1;
+      item.selected = item.selectedAt > 0;
       items_.push_back(item);
     }
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -142,10 +145,11 @@ void MonthPlanner::reload() {
     if (item.font.canConvert<QFont>()) lineSpacing = std::max(lineSpacing, QFontMetrics(item.font.value<QFont>()).lineSpacing());
   }
   slotHeight_ = lines * lineSpacing + 6;
+  selectionCounter_ = selected.size();
   if (anchor_ >= int(items_.size())) anchor_ = -1;
   pressed_ = -1;
   relayout();
-  if (selectedKeys() != selected) Q_EMIT selectionChanged(selectedKeys());
+  if (keysInSelectionOrder() != before) Q_EMIT selectionChanged(keysInSelectionOrder());
 }
 
 int MonthPlanner::headerHeight() const { return fontMetrics().height() + 8; }
@@ -231,10 +235,18 @@ QDate MonthPlanner::dateAt(const QPoint& point) const {
 
 QVariantList MonthPlanner::selectedKeys() const {
   ensureLoaded();
-  QVariantList keys;
+  return keysInSelectionOrder();
+}
+
+QVariantList MonthPlanner::keysInSelectionOrder() const {
+  std::vector<const Item*> selected;
   for (const Item& item : items_) {
-    if (item.selected) keys.append(item.key);
+    if (item.selected) selected.push_back(&item);
   }
+  std::stable_sort(selected.begin(), selected.end(),
+                   [](const Item* a, const Item* b) { return a->selectedAt < b->selectedAt; });
+  QVariantList keys;
+  for (const Item* item : selected) keys.append(item->key);
   return keys;
 }
 
@@ -248,8 +260,11 @@ void MonthPlanner::setSelectedKeys(const QVariantList& keys) {
 void MonthPlanner::setSelection(const std::vector<bool>& selected) {
   bool changed = false;
   for (size_t i = 0; i < items_.size(); ++i) {
-    changed = changed || items_[i].selected != selected[i];
-    items_[i].selected = selected[i];
+    Item& item = items_[i];
+    if (item.selected == selected[i]) continue;
+    changed = true;
+    item.selected = selected[i];
+    item.selectedAt = item.selected ? ++selectionCounter_ : 0;
   }
   if (!changed) return;
   viewport()->update();

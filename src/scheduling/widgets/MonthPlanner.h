@@ -13,7 +13,9 @@
 //
 // An item can be dragged unless its `movable` value says false. Click selects one item, Ctrl+click adds or removes
 // one, Shift+click selects from the last clicked item to this one (in day and
-// position order); selectionChanged carries the keys of the selected items.
+// position order); selectionChanged carries the keys of the selected items
+// in the order they were selected. Items that leave the model leave the
+// selection; a model reset (the rows read again) clears it.
 
 #include <QAbstractScrollArea>
 #include <QDate>
@@ -110,6 +112,7 @@ class MonthPlanner : public QAbstractScrollArea {
     QVariant font;
     bool draggable = false;
     bool selected = false;
+    qint64 selectedAt = 0;  // orders the selection: the later, the higher
   };
 
   void reload();
@@ -126,6 +129,7 @@ class MonthPlanner : public QAbstractScrollArea {
   QRect itemRectAt(int index) const;
   void clickItem(int index, Qt::KeyboardModifiers modifiers);
   void setSelection(const std::vector<bool>& selected);
+  QVariantList keysInSelectionOrder() const;
   int droppedItem(const QMimeData* mime) const;
   QString dayName(Qt::DayOfWeek day) const;
 
@@ -143,7 +147,9 @@ class MonthPlanner : public QAbstractScrollArea {
   int pressed_ = -1;
   QDate dropTarget_;
   bool stale_ = false;
+  bool forgetSelection_ = false;
   int topWeek_ = 0;
+  qint64 selectionCounter_ = 0;
   bool relayingOut_ = false;
 };
 
