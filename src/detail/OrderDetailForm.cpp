@@ -291,7 +291,8 @@ bool OrderDetailForm::verifica_habilitado_ue() {
 // ---- Commands ------------------------------------------------------------------------
 
 bool OrderDetailForm::gravar() {
-  if (!controls_.isEnabled(QStringLiteral("B_Grava"))) return false;
+  if (!controls_.isEnabled(QStringLiteral("B_Grava")) || !isCommandEnabled(framework::DetailCommand::Grava)) return false;
+  for (const auto& page : pages_) page->onGrava(*this);
   return B_GravaClick();
 }
 

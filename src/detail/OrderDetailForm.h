@@ -48,6 +48,8 @@ class OrderDetailPage {
   virtual void onSituacao(OrderDetailForm& /*form*/, bool /*editavel*/) {}
   // Shift flags of the items and raw material were rewritten.
   virtual void onTurnosAtualizados(OrderDetailForm& /*form*/) {}
+  // "Grava" is about to save the header: post the page's own pending edit.
+  virtual void onGrava(OrderDetailForm& /*form*/) {}
 };
 
 // lblCor: the colour of the order's situation label.

@@ -302,3 +302,36 @@ TEST_F(DetailFixture, CloseOrderAsksAndShowsTheScreensFailure) {
 
 }  // namespace
 }  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// A page as a later part of the form adds one: it hears the show, the
+// situation rules and the save.
+class RecordingPage : public detail::OrderDetailPage {
+ public:
+  explicit RecordingPage(QStringList& log) : log_(log) {}
+  detail::DetailPage page() const override { return detail::DetailPage::ItensProduzir; }
+  void onShow(detail::OrderDetailForm&) override { log_ << "show"; }
+  void onSituacao(detail::OrderDetailForm&, bool editavel) override { log_ << (editavel ? "editavel" : "bloqueada"); }
+  void onGrava(detail::OrderDetailForm&) override { log_ << "grava"; }
+
+ private:
+  QStringList& log_;
+};
+
+TEST_F(DetailFixture, PagesHearTheFormsSteps) {
+  addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  addOrder(OrderRow::of(2).comLiberado(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  QStringList log;
+  form->addPage(std::make_unique<RecordingPage>(log));
+  editOrder(1, [&](detail::OrderDetailForm& f) { EXPECT_TRUE(f.gravar()); });
+  EXPECT_EQ(log, (QStringList{"show", "editavel", "grava"}));
+  log.clear();
+  editOrder(2, [&](detail::OrderDetailForm& f) { EXPECT_FALSE(f.gravar()); });
+  EXPECT_EQ(log, (QStringList{"show", "bloqueada"}));
+}
+
+}  // namespace
+}  // namespace pcp::test
