@@ -1,14 +1,7 @@
 #include "scheduling/widgets/MonthPlanner.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QDrag>
-#include <QDropEvent>
 #include <QEvent>
-#include <QIODevice>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -16,7 +9,6 @@ namespace pcp::scheduling::widgets {
 
 namespace {
 
-const QString kMimeType = QStringLiteral("application/x-pcp-month-planner-item");
 constexpr int kMinDayWidth = 120;
 constexpr int kMaxItemLines = 6;
 
@@ -271,112 +263,6 @@ void MonthPlanner::setSelection(const std::vector<bool>& selected) {
   Q_EMIT selectionChanged(selectedKeys());
 }
 
-void MonthPlanner::clickItem(int index, Qt::KeyboardModifiers modifiers) {
-  std::vector<bool> selected(items_.size(), false);
-  if (modifiers.testFlag(Qt::ControlModifier)) {
-    for (size_t i = 0; i < items_.size(); ++i) selected[i] = items_[i].selected;
-    if (index >= 0) selected[size_t(index)] = !selected[size_t(index)];
-  } else if (modifiers.testFlag(Qt::ShiftModifier) && anchor_ >= 0 && index >= 0) {
-    for (int i = std::min(anchor_, index); i <= std::max(anchor_, index); ++i) selected[size_t(i)] = true;
-    setSelection(selected);
-    return;  // the anchor stays where the range began
-  } else if (index >= 0) {
-    selected[size_t(index)] = true;
-  }
-  if (index >= 0) anchor_ = index;
-  setSelection(selected);
-}
-
-void MonthPlanner::mousePressEvent(QMouseEvent* event) {
-  ensureLoaded();
-  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-  const int index = itemAt(event->position().toPoint());
-  pressed_ = index;
-  pressPoint_ = event->position().toPoint();
-  clickItem(index, event->modifiers());
-}
-
-void MonthPlanner::mouseMoveEvent(QMouseEvent* event) {
-  if (pressed_ < 0 || !event->buttons().testFlag(Qt::LeftButton)) return;
-  if ((event->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance()) return;
-  const Item& item = items_.at(size_t(pressed_));
-  pressed_ = -1;
-  if (!item.draggable) return;
-  auto* drag = new QDrag(this);
-  drag->setMimeData(mimeDataFor(item.key));
-  drag->exec(Qt::MoveAction);
-}
-
-void MonthPlanner::mouseDoubleClickEvent(QMouseEvent* event) {
-  ensureLoaded();
-  const int index = itemAt(event->position().toPoint());
-  if (event->button() == Qt::LeftButton && index >= 0) Q_EMIT itemActivated(items_[size_t(index)].key);
-}
-
-QMimeData* MonthPlanner::mimeDataFor(const QVariant& key) const {
-  ensureLoaded();
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  out << quintptr(this) << key;
-  auto* mime = new QMimeData;
-  mime->setData(kMimeType, bytes);
-  return mime;
-}
-
-// Only this planner's own items are taken.
-int MonthPlanner::droppedItem(const QMimeData* mime) const {
-  if (!mime || !mime->hasFormat(kMimeType)) return -1;
-  QDataStream in(mime->data(kMimeType));
-  quintptr owner = 0;
-  QVariant key;
-  in >> owner >> key;
-  return owner == quintptr(this) ? indexOfKey(key) : -1;
-}
-
-void MonthPlanner::dragEnterEvent(QDragEnterEvent* event) {
-  if (droppedItem(event->mimeData()) >= 0) event->acceptProposedAction();
-}
-
-void MonthPlanner::dragMoveEvent(QDragMoveEvent* event) {
-  const QDate date = dateAt(event->position().toPoint());
-  if (droppedItem(event->mimeData()) < 0 || !date.isValid()) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  if (date != dropTarget_) {
-    dropTarget_ = date;
-    viewport()->update();
-  }
-}
-
-void MonthPlanner::dragLeaveEvent(QDragLeaveEvent*) {
-  dropTarget_ = QDate();
-  viewport()->update();
-}
-
-// The planner keeps the item where it is: the owner moves it (or not) and
-// the model tells.
-void MonthPlanner::dropEvent(QDropEvent* event) {
-  dropTarget_ = QDate();
-  viewport()->update();
-  if (handleDrop(event->mimeData(), event->position().toPoint())) {
-    event->acceptProposedAction();
-  } else {
-    event->ignore();
-  }
-}
-
-bool MonthPlanner::handleDrop(const QMimeData* mime, const QPoint& point) {
-  ensureLoaded();
-  const int index = droppedItem(mime);
-  const QDate date = dateAt(point);
-  if (index < 0 || !date.isValid()) return false;
-  const Item& item = items_[size_t(index)];
-  if (date != item.day) Q_EMIT itemDropped(item.key, date);
-  return true;
-}
-
 void MonthPlanner::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   relayout();
@@ -385,56 +271,6 @@ void MonthPlanner::resizeEvent(QResizeEvent* event) {
 void MonthPlanner::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) reload();
-}
-
-QString MonthPlanner::dayName(Qt::DayOfWeek day) const {
-  const QStringList names{tr("Domingo"), tr("Segunda"), tr("Terça"), tr("Quarta"),
-                          tr("Quinta"),  tr("Sexta"),   tr("Sábado")};
-  return names.at(int(day) % 7);
-}
-
-void MonthPlanner::paintEvent(QPaintEvent*) {
-  ensureLoaded();
-  QPainter painter(viewport());
-  const QPalette& pal = palette();
-  painter.fillRect(viewport()->rect(), pal.base());
-  const QColor grid = pal.color(QPalette::Mid);
-  for (qint64 d = 0; d < qint64(weeks_) * 7; ++d) {
-    const QDate date = first_.addDays(d);
-    const QRect cell = dayRect(date);
-    if (!cell.intersects(viewport()->rect())) continue;
-    if (date == dropTarget_) painter.fillRect(cell, pal.color(QPalette::Highlight).lighter(170));
-    else if (date.month() % 2 == 0) painter.fillRect(cell, pal.color(QPalette::AlternateBase));
-    painter.setPen(grid);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.setPen(pal.color(QPalette::Text));
-    painter.drawText(cell.adjusted(4, 2, -4, 0).topLeft() + QPoint(0, fontMetrics().ascent()),
-                     date.toString(QStringLiteral("dd/MM/yyyy")));
-  }
-  for (int i = 0; i < int(items_.size()); ++i) {
-    const QRect rect = itemRectAt(i);
-    if (rect.isNull() || !rect.intersects(viewport()->rect())) continue;
-    const Item& item = items_[size_t(i)];
-    const QBrush background = item.background.canConvert<QBrush>() ? item.background.value<QBrush>() : pal.button();
-    painter.fillRect(rect, background);
-    painter.setPen(item.selected ? QPen(pal.color(QPalette::Highlight), 2) : QPen(grid));
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setFont(item.font.canConvert<QFont>() ? item.font.value<QFont>() : font());
-    painter.setPen(item.foreground.canConvert<QBrush>() ? item.foreground.value<QBrush>().color()
-                                                         : pal.color(QPalette::ButtonText));
-    painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);
-    painter.setFont(font());
-  }
-  const QRect header(0, 0, viewport()->width(), headerHeight());
-  painter.fillRect(header, pal.button());
-  painter.setPen(pal.color(QPalette::ButtonText));
-  for (int column = 0; column < 7; ++column) {
-    const QRect cell(column * dayWidth() - horizontalScrollBar()->value(), 0, dayWidth(), headerHeight());
-    painter.drawText(cell, Qt::AlignCenter, dayName(Qt::DayOfWeek((int(weekStart_) - 1 + column) % 7 + 1)));
-    painter.setPen(grid);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.setPen(pal.color(QPalette::ButtonText));
-  }
 }
 
 }  // namespace pcp::scheduling::widgets

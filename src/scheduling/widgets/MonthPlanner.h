@@ -17,13 +17,13 @@
 // in the order they were selected. Items that leave the model leave the
 // selection; a model reset (the rows read again) clears it.
 
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QPointer>
 #include <QVariant>
 #include <vector>
 
-class QAbstractItemModel;
 class QMimeData;
 
 namespace pcp::scheduling::widgets {
