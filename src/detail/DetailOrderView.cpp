@@ -263,14 +263,22 @@ void DetailOrderView::renderOperacoes() {
 
 void DetailOrderView::renderPages() {
   const PageLayout& layout = form_.pages();
-  const QList<DetailPage> shown = layout.shown();
-  pageControl_->blockSignals(true);
-  pageControl_->clear();
-  for (DetailPage page : shown) {
+  QStringList tabs;
+  for (DetailPage page : layout.shown()) {
     QString caption = pageCaption(page);
     if (page == DetailPage::MateriaPrima && !layout.captionMateriaPrima.isEmpty()) caption = layout.captionMateriaPrima;
     if (page == DetailPage::ItensProduzir && !layout.captionItensProduzir.isEmpty()) caption = layout.captionItensProduzir;
-    pageControl_->addTab(pages_[size_t(page)], caption);
+    tabs << pageName(page) + QLatin1Char('=') + caption;
+  }
+  // The person's tab stays while the rule gives the same pages and opening page.
+  if (tabs == shownTabs_ && layout.active == shownActive_) return;
+  shownTabs_ = tabs;
+  shownActive_ = layout.active;
+  pageControl_->blockSignals(true);
+  pageControl_->clear();
+  const QList<DetailPage> shown = layout.shown();
+  for (int i = 0; i < shown.size(); ++i) {
+    pageControl_->addTab(pages_[size_t(shown[i])], tabs[i].section(QLatin1Char('='), 1));
   }
   pageControl_->setCurrentWidget(pages_[size_t(layout.active)]);
   pageControl_->blockSignals(false);

@@ -6,6 +6,7 @@
 // field exit; it holds no rule.
 
 #include <QHash>
+#include <QStringList>
 #include <array>
 
 #include "detail/OrderDetailForm.h"
@@ -71,6 +72,8 @@ class DetailOrderView : public framework::DetailView {
   QLabel* usuarioFechamento_ = nullptr;
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, kDetailPageCount> pages_{};
+  QStringList shownTabs_;  // the tabs as last rendered (name=caption)
+  DetailPage shownActive_ = DetailPage::ItensProduzir;
   int fieldChangedHandler_ = 0;
   db::Dataset* watched_ = nullptr;
   bool rendering_ = false;
