@@ -335,3 +335,35 @@ TEST_F(DetailFixture, PagesHearTheFormsSteps) {
 
 }  // namespace
 }  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// Opening a paused or cancelled order does not bring it back to life, and
+// leaving an empty family code is no error: it only takes the family away.
+TEST_F(DetailFixture, OpeningKeepsPausedAndCancelledOrders) {
+  for (const char* situacao : {"P", "X"}) {
+    addOrder(OrderRow::of(1).comSituacao(QLatin1String(situacao)).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+    openLine();
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      EXPECT_EQ(f.MainTable()->text("SITUACAO"), QLatin1String(situacao));
+      EXPECT_FALSE(f.MainTable()->recordChanged());
+    });
+    run(QStringLiteral("DELETE FROM ZELTA_PCP.TABELA_PCP"));
+  }
+  addOrder(OrderRow::of(2).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  newOrder([&](detail::OrderDetailForm& f) {
+    db::Dataset& h = *f.MainTable();
+    h.setFieldValue("CODIGO_FAMILIA", 200);
+    f.runFieldExit("CODIGO_FAMILIA");
+    h.setFieldValue("CODIGO_FAMILIA", QVariant());
+    EXPECT_TRUE(accepted([&] { f.runFieldExit("CODIGO_FAMILIA"); }));
+    EXPECT_TRUE(h.isNull("ID_FAMILIA"));
+    EXPECT_TRUE(h.isNull("DESCRICAO_FAMILIA"));
+  });
+  EXPECT_TRUE(person.shown().isEmpty()) << person.lastText().toStdString();
+}
+
+}  // namespace
+}  // namespace pcp::test
