@@ -35,6 +35,7 @@ class SilentInteraction : public pcp::ui::Interaction {
   void warning(const QString&) override {}
   void error(const QString&) override {}
   void information(const QString&) override {}
+  void messageBox(pcp::ui::MessageIcon, const QString&, const QString&) override {}
   bool askYesNo(const QString&) override { return false; }
   pcp::ui::Answer askYesNoCancel(const QString&) override { return pcp::ui::Answer::Cancel; }
   QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }

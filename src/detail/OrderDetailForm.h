@@ -155,7 +155,9 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   bool headerEditing() const;
   QString headerText(const QString& field) const;
   void setHeader(const QString& field, const QVariant& value);
-  void refuseField(const QString& message, const QString& field);
+  // A warning (in a box with that title when one is given), focus back on
+  // the field, silent abort.
+  [[noreturn]] void refuseField(const QString& message, const QString& field, const QString& title = {});
   PageRuleInputs pageInputs() const;
   void applyPageLayout();
   void applyLoteAbatePanel();

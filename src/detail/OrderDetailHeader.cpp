@@ -46,8 +46,12 @@ bool OrderDetailForm::searchInto(const framework::SearchCall& call, const QStrin
   return true;
 }
 
-void OrderDetailForm::refuseField(const QString& message, const QString& field) {
-  interaction().warning(message);
+void OrderDetailForm::refuseField(const QString& message, const QString& field, const QString& title) {
+  if (title.isEmpty()) {
+    interaction().warning(message);
+  } else {
+    interaction().messageBox(ui::MessageIcon::Warning, title, message);
+  }
   Q_EMIT focusField(field);
   throw module::Refusal();
 }
@@ -77,7 +81,7 @@ void OrderDetailForm::b_familiaClick() {
   const QVariant itens = db::Query::scalar(screen_.connection(), sql::possuiItens(),
                                            {{QStringLiteral("ID_TABELA_PCP"), header().fieldValue(QStringLiteral("ID_TABELA_PCP"))}});
   if (itens.toLongLong() > 0 && !header().isNull(QStringLiteral("CODIGO_FAMILIA"))) {
-    interaction().error(tr("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
+    interaction().messageBox(ui::MessageIcon::Error, tr(".:: Advertência ::."), tr("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
     return;
   }
   const bool escolhida = searchInto(
@@ -163,7 +167,7 @@ void OrderDetailForm::DBEdit6Exit() {
       setHeader(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
       setHeader(QStringLiteral("DESCRICAO_LINHA"), QVariant());
       refuseField(encontrada ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!"),
-                  QStringLiteral("ID_LINHA_PRODUCAO"));
+                  QStringLiteral("ID_LINHA_PRODUCAO"), tr("Atenção"));
     }
     const QString tipoProcesso = linha.text(QStringLiteral("TIPO_PROCESSO"));
     setHeader(QStringLiteral("DESCRICAO_LINHA"), linha.value(QStringLiteral("DESCRICAO")));
@@ -328,7 +332,7 @@ void OrderDetailForm::DBEditRecepcaoProdiutoExit() {
     setHeader(QStringLiteral("NOME_FORNECEDOR"), fornecedor.value(QStringLiteral("NOME")));
     return;
   }
-  interaction().warning(
+  interaction().messageBox(ui::MessageIcon::Warning, tr("Atenção"),
       tr("Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!"));
   setHeader(QStringLiteral("NOME_FORNECEDOR"), QVariant());
 }

@@ -13,6 +13,7 @@ class QWidget;
 namespace pcp::ui {
 
 enum class Answer { Yes, No, Cancel };
+enum class MessageIcon { Warning, Error, Information };
 
 // A headless modal form (a dialog's rules and state). Its view is created
 // only by the Qt interaction; scripted tests drive the headless object.
@@ -33,6 +34,9 @@ class Interaction {
   virtual void warning(const QString& text) = 0;
   virtual void error(const QString& text) = 0;
   virtual void information(const QString& text) = 0;
+  // A box with the caller's own title, for the messages that name theirs
+  // ("Atenção", ".:: Advertência ::.").
+  virtual void messageBox(MessageIcon icon, const QString& title, const QString& text) = 0;
   virtual bool askYesNo(const QString& text) = 0;  // true: Yes
   virtual Answer askYesNoCancel(const QString& text) = 0;
   // Empty when the person cancels. Never asks about an existing file: the
@@ -50,6 +54,7 @@ class QtInteraction : public Interaction {
   void warning(const QString& text) override;
   void error(const QString& text) override;
   void information(const QString& text) override;
+  void messageBox(MessageIcon icon, const QString& title, const QString& text) override;
   bool askYesNo(const QString& text) override;
   Answer askYesNoCancel(const QString& text) override;
   QString chooseSaveFile(const QString& caption, const QString& suggestedName, const QString& filter) override;

@@ -35,6 +35,13 @@ void QtInteraction::information(const QString& text) {
   tell(parent_, QMessageBox::Information, QCoreApplication::translate("Interaction", "Informação"), text);
 }
 
+void QtInteraction::messageBox(MessageIcon icon, const QString& title, const QString& text) {
+  const QMessageBox::Icon shown = icon == MessageIcon::Warning ? QMessageBox::Warning
+                                  : icon == MessageIcon::Error ? QMessageBox::Critical
+                                                               : QMessageBox::Information;
+  tell(parent_, shown, title, text);
+}
+
 bool QtInteraction::askYesNo(const QString& text) {
   return ask(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

@@ -32,8 +32,8 @@ bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1
   throw module::Refusal();
 }
 
-[[noreturn]] void abortPostWithWarning(ui::Interaction& person, const QString& text) {
-  person.warning(text);
+[[noreturn]] void abortPostWithWarning(ui::Interaction& person, const QString& title, const QString& text) {
+  person.messageBox(ui::MessageIcon::Warning, title, text);
   throw module::Refusal();
 }
 
@@ -268,7 +268,7 @@ void SchedulingScreen::fillReception(db::Dataset& orders) {
   recepcao.bind(QStringLiteral("CODIGO_EMPRESA"), orders.fieldValue(QStringLiteral("CODIGO_EMPRESA")));
   recepcao.exec();
   if (!recepcao.next()) {
-    abortPostWithWarning(interaction(), tr("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"));
+    abortPostWithWarning(interaction(), tr("Atenção"), tr("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"));
   }
   orders.setFieldValue(fornecedor, recepcao.value(QStringLiteral("NOME")));
   orders.setFieldValue(certificado, recepcao.value(QStringLiteral("CERTIFICADO_SANITARIO")));

@@ -105,8 +105,10 @@ TEST_F(OrderDetailHeaderTest, FamilySearchRefusedOnceItemsExist) {
     f.b_familiaClick();
     EXPECT_EQ(f.MainTable()->fieldValue("ID_FAMILIA"), QVariant(2));
     f.b_familiaClick();
-    EXPECT_EQ(person.lastText(),
-              "Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla");
+    EXPECT_EQ(person.shown().last(),
+              (ShownText{ShownText::Error,
+                         "Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla",
+                         ".:: Advertência ::."}));
   });
 }
 
@@ -130,7 +132,7 @@ TEST_F(OrderDetailHeaderTest, LineExit) {
     editOrder(1, [&](OrderDetailForm& f) {
       f.MainTable()->setFieldValue("ID_LINHA_PRODUCAO", c.linha);
       EXPECT_FALSE(accepted([&] { f.DBEdit6Exit(); }));
-      EXPECT_EQ(person.lastText(), c.message);
+      EXPECT_EQ(person.shown().last(), (ShownText{ShownText::Warning, c.message, "Atenção"}));
       EXPECT_TRUE(f.MainTable()->isNull("ID_LINHA_PRODUCAO"));
       EXPECT_TRUE(f.MainTable()->isNull("DESCRICAO_LINHA"));
     });
@@ -225,7 +227,9 @@ TEST_F(OrderDetailHeaderTest, ReceptionOfAnotherCompanyIsNamed) {
     EXPECT_EQ(h.text("NOME_FORNECEDOR"), "Fornecedor Sul");
     h.setFieldValue("ID_RECEPCAO_PRODUTO", 71);
     f.runFieldExit("ID_RECEPCAO_PRODUTO");
-    EXPECT_EQ(person.lastText(), "Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!");
+    EXPECT_EQ(person.shown().last(),
+              (ShownText{ShownText::Warning,
+                         "Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!", "Atenção"}));
     EXPECT_TRUE(h.isNull("NOME_FORNECEDOR"));
     EXPECT_EQ(h.text("ID_RECEPCAO_PRODUTO"), "71");  // the id is kept
   });

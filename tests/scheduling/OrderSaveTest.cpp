@@ -191,7 +191,8 @@ const CheckCase kChecks[] = {
      false,
      [](db::Dataset& row) { row.setFieldValue("ID_RECEPCAO_PRODUTO", 7); },
      {ShownText::Warning,
-      QString::fromUtf8("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!")}},
+      QString::fromUtf8("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
+      QString::fromUtf8("Atenção")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrderChecks, ::testing::ValuesIn(kChecks),

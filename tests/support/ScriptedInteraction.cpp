@@ -23,6 +23,13 @@ QStringList ScriptedInteraction::shownTexts() const {
   return texts;
 }
 
+void ScriptedInteraction::messageBox(ui::MessageIcon icon, const QString& title, const QString& text) {
+  const ShownText::Kind kind = icon == ui::MessageIcon::Warning ? ShownText::Warning
+                               : icon == ui::MessageIcon::Error ? ShownText::Error
+                                                                : ShownText::Information;
+  shown_.append({kind, text, title});
+}
+
 bool ScriptedInteraction::askYesNo(const QString& text) {
   shown_.append({ShownText::YesNo, text});
   return take(yesNo_, text, false);

@@ -7,15 +7,21 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "module/Interaction.h"
 
 namespace pcp::test {
 
 struct ShownText {
-  enum Kind { Warning, Error, Information, YesNo, YesNoCancel } kind;
-  QString text;
+  enum Kind { Warning, Error, Information, YesNo, YesNoCancel };
+  ShownText() = default;
+  ShownText(Kind kind, QString text, QString title = {}) : kind(kind), text(std::move(text)), title(std::move(title)) {}
   bool operator==(const ShownText&) const = default;
+
+  Kind kind = Warning;
+  QString text;
+  QString title;  // only boxes that name their own title
 };
 
 class ScriptedInteraction : public ui::Interaction {
@@ -37,6 +43,7 @@ class ScriptedInteraction : public ui::Interaction {
   void warning(const QString& text) override { shown_.append({ShownText::Warning, text}); }
   void error(const QString& text) override { shown_.append({ShownText::Error, text}); }
   void information(const QString& text) override { shown_.append({ShownText::Information, text}); }
+  void messageBox(ui::MessageIcon icon, const QString& title, const QString& text) override;
   bool askYesNo(const QString& text) override;
   ui::Answer askYesNoCancel(const QString& text) override;
   QString chooseSaveFile(const QString& caption, const QString&, const QString&) override;
