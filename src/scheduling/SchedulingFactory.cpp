@@ -10,13 +10,20 @@ namespace {
 
 // PCP_SCHEDULING_TAB (genericas, programadas, industrializados, encomenda)
 // opens the screen on that tab, on the first line that has it: the host's
-// screenshots of each tab are taken this way.
+// screenshots of each tab are taken this way. The processed-products tab then
+// lists the two weeks around its day, so the picture shows orders under their
+// mother orders rather than one day that may have none.
 void openOnRequestedTab(SchedulingView& view) {
   const QString requested = qEnvironmentVariable("PCP_SCHEDULING_TAB").trimmed().toLower();
   static const QStringList kNames{QStringLiteral("genericas"), QStringLiteral("programadas"),
                                   QStringLiteral("industrializados"), QStringLiteral("encomenda")};
   const qsizetype tab = kNames.indexOf(requested);
-  if (tab >= 0) view.showTabOfFirstLine(SchedulingTab(tab));
+  if (tab < 0) return;
+  view.showTabOfFirstLine(SchedulingTab(tab));
+  SchedulingScreen& screen = view.screen();
+  if (SchedulingTab(tab) == SchedulingTab::Industrializados && screen.activeTab() == SchedulingTab::Industrializados) {
+    screen.setPeriodo(screen.dataInicio().addDays(-7), screen.dataFinal().addDays(7));
+  }
 }
 
 }  // namespace

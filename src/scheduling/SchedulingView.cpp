@@ -63,7 +63,7 @@ SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget
   });
   connect(screen_.get(), &SchedulingScreen::screenChanged, this, &SchedulingView::renderScreen);
   retranslate();
-  resize(1100, 650);
+  resize(1280, 680);
 }
 
 SchedulingView::~SchedulingView() {
@@ -118,6 +118,10 @@ QWidget* SchedulingView::buildGenericPage() {
         return genericGridStyle(orders.value(row, orders.fieldIndex(QStringLiteral("SITUACAO"))).toString());
       },
       genericGrid_));
+  // One line per order, columns as wide as what the orders read show.
+  genericGrid_->setWordWrap(false);
+  connect(&mainTableModel(), &QAbstractItemModel::modelReset, genericGrid_,
+          [this] { genericGrid_->resizeColumnsToContents(); });
   return page;
 }
 

@@ -28,7 +28,10 @@ BrowseView::BrowseView(BrowseForm& form, QWidget* parent)
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolBar_->setStyleSheet(QStringLiteral("QToolButton { min-width: 70px; min-height: 26px; }"));
+  // No min-width: a style-sheet minimum lets a crowded bar squeeze buttons
+  // below their text; without it the bar moves what does not fit to its
+  // extension menu.
+  toolBar_->setStyleSheet(QStringLiteral("QToolButton { min-height: 26px; padding: 2px 10px; }"));
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
 
