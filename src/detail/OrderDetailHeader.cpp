@@ -236,23 +236,26 @@ void OrderDetailForm::cxDBRadioGroup1Exit() {
   db::Dataset& h = header();
   const QString operacao = headerText(QStringLiteral("OPERACAO"));
   const bool semDatas = h.isNull(QStringLiteral("DATA_ENCERRAMENTO")) && h.isNull(QStringLiteral("DATA_FECHAMENTO"));
-  // Back to active, except an order waiting for approval and, mended, a
-  // paused or cancelled one: opening it must not bring it back to life.
-  auto ativar = [&] {
+  // Back to active, except, mended, a paused or cancelled order: opening it
+  // must not bring it back to life. Only production keeps an order waiting
+  // for approval; reclassification and reprocess without the workflow need
+  // none.
+  auto ativar = [&](bool mantemAprovacao) {
     const QString situacao = headerText(QStringLiteral("SITUACAO"));
-    if (semDatas && situacao != QLatin1String("W") && situacao != QLatin1String("P") && situacao != QLatin1String("X")) {
+    if (semDatas && !(mantemAprovacao && situacao == QLatin1String("W")) && situacao != QLatin1String("P") &&
+        situacao != QLatin1String("X")) {
       setHeader(QStringLiteral("SITUACAO"), QStringLiteral("A"));
     }
   };
   if (operacao == QLatin1String("P") || operacao == QLatin1String("C")) {
     controls_.setVisible({QStringLiteral("DBMemo1"), QStringLiteral("Label13")}, false);
-    ativar();
+    ativar(operacao == QLatin1String("P"));
   } else if (operacao == QLatin1String("R")) {
     controls_.setVisible({QStringLiteral("DBMemo1"), QStringLiteral("Label13")}, true);
     controls_.setEnabled(QStringLiteral("DBMemo1"), true);
     const bool workflow = isOne(services::LeConfiguracao(screen_.connection(), QStringLiteral("UTILIZA_WF_PRODUCAO")));
     if (!workflow) {
-      ativar();
+      ativar(false);
     } else if (h.state() == db::DatasetState::Insert) {
       setHeader(QStringLiteral("SITUACAO"), QStringLiteral("W"));
     }

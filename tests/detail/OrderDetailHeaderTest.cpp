@@ -165,6 +165,7 @@ TEST_F(OrderDetailHeaderTest, OperationExit) {
     EXPECT_TRUE(f.controls().isVisible("DBMemo1"));
     f.selecionarOperacao(2);  // Reclassificação
     f.cxDBRadioGroup1Exit();
+    EXPECT_EQ(f.MainTable()->text("SITUACAO"), "A");  // no approval to wait for
     EXPECT_EQ(f.pages().captionMateriaPrima, "Origem");
     EXPECT_EQ(f.pages().captionItensProduzir, "Destino");
     EXPECT_FALSE(f.controls().isVisible("DBMemo1"));
