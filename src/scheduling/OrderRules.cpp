@@ -202,8 +202,10 @@ void SchedulingScreen::checkLine(db::Dataset& orders) {
   orders.setFieldValue(QStringLiteral("DESCRICAO_LINHA"), linha.value(QStringLiteral("DESCRICAO")));
   orders.setFieldValue(QStringLiteral("CODIGO_EMPRESA"), linha.value(QStringLiteral("CODIGO_EMPRESA")));
   orders.setFieldValue(QStringLiteral("CODIGO_EMPRESA_LINHA"), linha.value(QStringLiteral("CODIGO_EMPRESA")));
+  // Deboning lines give origin "P"; any other type (external processing "B"
+  // too) gives its own letter.
   const QString origem = services::ordem::origemPorTipoProcesso(tipoProcesso);
-  if (!origem.isEmpty()) orders.setFieldValue(QStringLiteral("ORIGEM"), origem);
+  if (!tipoProcesso.isEmpty()) orders.setFieldValue(QStringLiteral("ORIGEM"), origem.isEmpty() ? tipoProcesso : origem);
 }
 
 // The slaughter lot stays required on the labels once slaughter lots were

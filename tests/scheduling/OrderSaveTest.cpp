@@ -17,12 +17,16 @@ struct DefaultsCase {
   int finalizaParametro;
   qlonglong expectedPriority;
   const char* expectedOrigin;
+  QStringList setup{};  // SQL run before the screen shows
 };
+
+void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
 
 class OrderDefaults : public OrderFixture, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(OrderDefaults, NewOrderTakesTheLinePriorityAndCompanyDefaults) {
   const DefaultsCase& c = GetParam();
+  for (const QString& sql : c.setup) run(sql);
   if (c.highestPriority > 0) {
     addOrder(OrderRow::of(1).comLinha(c.line).comPrioridade(c.highestPriority).comProgramacao(dia(10)));
     addOrder(OrderRow::of(2).comLinha(c.line).comPrioridade(c.highestPriority - 2).comProgramacao(dia(15)));
@@ -84,7 +88,18 @@ TEST_P(OrderDefaults, NewOrderTakesTheLinePriorityAndCompanyDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, OrderDefaults,
                          ::testing::Values(DefaultsCase{"DeboningLineWithPriority7", kLinhaDesossa, 7, 1, 8, "P"},
-                                           DefaultsCase{"OffalLineWithoutOrders", kLinhaMiudos, 0, 0, 1, "M"}),
+                                           DefaultsCase{"OffalLineWithoutOrders", kLinhaMiudos, 0, 0, 1, "M"},
+                                           DefaultsCase{"ExternalProcessingLine",
+                                                        60,
+                                                        0,
+                                                        0,
+                                                        1,
+                                                        "B",
+                                                        {"INSERT INTO ZELTA_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, "
+                                                         "DESCRICAO, CODIGO_EMPRESA, ATIVA, TIPO_PROCESSO) "
+                                                         "VALUES (60, 'Beneficiamento', 1, 1, 'B')",
+                                                         "INSERT INTO ZELTA_PCP.USUARIO_LINHA_PRODUCAO "
+                                                         "(ID_LINHA_PRODUCAO, USUARIO) VALUES (60, 'PLANEJADOR')"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Checks before every post -------------------------------------------------
