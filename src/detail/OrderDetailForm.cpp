@@ -290,8 +290,12 @@ bool OrderDetailForm::verifica_habilitado_ue() {
 
 // ---- Commands ------------------------------------------------------------------------
 
+// A released, closed or cancelled order is not saved from here, whichever
+// command or question asks.
+bool OrderDetailForm::maySave() const { return controls_.isEnabled(QStringLiteral("B_Grava")); }
+
 bool OrderDetailForm::gravar() {
-  if (!controls_.isEnabled(QStringLiteral("B_Grava")) || !isCommandEnabled(framework::DetailCommand::Grava)) return false;
+  if (!maySave() || !isCommandEnabled(framework::DetailCommand::Grava)) return false;
   for (const auto& page : pages_) page->onGrava(*this);
   return B_GravaClick();
 }

@@ -148,6 +148,7 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
  protected:
   void FormShow() override;
   void FieldExit(const QString& field) override;
+  bool maySave() const override;
 
  private:
   // OrderDetailHeader.cpp

@@ -263,6 +263,23 @@ TEST_F(OrderDetailHeaderTest, CloseQuestionIsHonoured) {
   }
 }
 
+// A released order cannot be saved by answering the close question either:
+// what the show left pending is given up without asking.
+TEST_F(OrderDetailHeaderTest, ClosingAReleasedOrderAsksNothingAndWritesNothing) {
+  addOrder(OrderRow::of(1).comLiberado(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  bool closes = false;
+  editOrder(1, [&](OrderDetailForm& f) {
+    EXPECT_FALSE(f.controls().isEnabled("B_Grava"));
+    f.MainTable()->setFieldValue("DESCRICAO", "Nova descrição");
+    closes = f.FormCloseQuery();
+  });
+  EXPECT_TRUE(closes);
+  EXPECT_TRUE(person.shown().isEmpty()) << person.lastText().toStdString();
+  EXPECT_EQ(column(1, "DESCRICAO").toString(), "Ordem 1");
+  EXPECT_FALSE(screen->MainTable().updatesPending());
+}
+
 TEST_F(OrderDetailHeaderTest, ShiftsFollowTheLineAndReachItems) {
   addOrder(OrderRow::of(1).comLinha(kLinhaIndustrializados).comOrigem("I").comProgramacao(
       QDateTime(QDate(2024, 3, 15), QTime(0, 0))));

@@ -184,6 +184,10 @@ bool DetailForm::FormCloseQuery() {
   if (!table.isOpen()) return true;
   if (table.isEditing()) ExecutaOnExit();
   if (!table.updatesPending() && !services::RegistroAlterado(&table)) return true;
+  if (!maySave()) {
+    Cancela();
+    return true;
+  }
   switch (interaction_.askYesNoCancel(tr("Dados alterados. Deseja gravar o registro?"))) {
     case ui::Answer::Cancel: return false;
     case ui::Answer::Yes: Grava(); return true;

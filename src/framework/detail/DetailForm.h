@@ -111,6 +111,11 @@ class DetailForm : public QObject, public ui::ModalForm {
   virtual void FormShow() {}
   // The exit check of one field (the check its editor runs when left).
   virtual void FieldExit(const QString& /*field*/) {}
+  // Whether the row may be saved now beyond the template's own mode: a
+  // descendant whose record is locked (released, closed) says no, and the
+  // close question then gives up what the show itself left pending instead
+  // of offering to save it.
+  virtual bool maySave() const { return true; }
 
  private:
   bool runDisplay(db::Dataset& table, DetailMode mode);
