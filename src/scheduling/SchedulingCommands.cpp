@@ -65,6 +65,9 @@ void SchedulingScreen::afterScroll() {
                  SchedulingCommand::Fechar, SchedulingCommand::LiberarOP}) {
     look(c).enabled = order;
   }
+  // A command whose form is not plugged in would open nothing.
+  if (!forms_.copyDialog) look(SchedulingCommand::Copiar).enabled = false;
+  look(SchedulingCommand::OPMae).enabled = bool(forms_.motherOrder);
   Ativa_Desativa_Botoes();
   Q_EMIT screenChanged();
 }

@@ -137,9 +137,20 @@ void SchedulingView::addScreenCommands() {
     auto* action = new QAction(this);
     action->setObjectName(QLatin1String(kNames[size_t(i)]));
     action->setProperty(services::kToolBarTagProperty, bar->actions().size());
-    // The commands themselves come with the order editing, closing and
-    // control screens; until then they only check that they may run.
-    connect(action, &QAction::triggered, this, [this, c = SchedulingCommand(i)] { run([this, c] { screen_->mayRun(c); }); });
+    // Copy and new mother order open their forms; the closing and control
+    // commands come with their screens and until then only check that they
+    // may run.
+    connect(action, &QAction::triggered, this, [this, c = SchedulingCommand(i)] {
+      run([this, c] {
+        if (c == SchedulingCommand::Copiar) {
+          screen_->b_copiarClick();
+        } else if (c == SchedulingCommand::OPMae) {
+          screen_->btnOPMaeClick();
+        } else {
+          screen_->mayRun(c);
+        }
+      });
+    });
     bar->addAction(action);
     commands_[size_t(i)] = action;
   }

@@ -2,6 +2,7 @@
 // orders and their release caption, and rescheduling by dragging on the
 // planner.
 
+#include "OrderFormStandIns.h"
 #include "SchedulingFixture.h"
 #include "module/Refusal.h"
 
@@ -55,6 +56,8 @@ TEST_F(ScreenTabs, AMotherRowDisablesTheOrderCommands) {
   addMother(50, kLinhaIndustrializados, day(2024, 3, 15));
   addOrder(OrderRow::of(1).comLinha(kLinhaIndustrializados).comOrigem(QStringLiteral("I")).comProgramacao(day(2024, 3, 15)).comMae(50));
   auto& s = showScreen();
+  StandInForms forms;
+  s.setForms(forms.factories(person));
   showLine(kLinhaIndustrializados);
   const SchedulingCommand orderCommands[]{SchedulingCommand::Copiar, SchedulingCommand::Insumos,
                                           SchedulingCommand::Encerrar, SchedulingCommand::Fechar,
@@ -70,6 +73,22 @@ TEST_F(ScreenTabs, AMotherRowDisablesTheOrderCommands) {
   s.MainTable().moveTo(rowOf(1));
   for (auto c : orderCommands) EXPECT_TRUE(s.command(c).enabled) << int(c);
   EXPECT_TRUE(s.isCommandEnabled(framework::BrowseCommand::Print));
+}
+
+// Without the copy and mother-order forms plugged in, their commands would
+// open nothing: they are disabled and refuse to run.
+TEST_F(ScreenTabs, CommandsWhoseFormIsMissingAreDisabled) {
+  addOrder(OrderRow::of(1).comLinha(kLinhaIndustrializados).comOrigem(QStringLiteral("I")).comProgramacao(day(2024, 3, 15)));
+  auto& s = showScreen();
+  showLine(kLinhaIndustrializados);
+  s.MainTable().moveTo(rowOf(1));
+  for (auto c : {SchedulingCommand::Copiar, SchedulingCommand::OPMae}) {
+    EXPECT_FALSE(s.command(c).enabled) << int(c);
+    EXPECT_FALSE(s.mayRun(c)) << int(c);
+  }
+  EXPECT_FALSE(s.b_copiarClick());
+  EXPECT_FALSE(s.btnOPMaeClick());
+  EXPECT_TRUE(person.shown().isEmpty());
 }
 
 class ReleaseCaption : public SchedulingFixture {};
