@@ -1,5 +1,11 @@
-# Warnings and sanitizers for the project's own targets. Call
-# pcp_target_defaults(<target>) on every target we build.
+# Warnings, sanitizers and build speed for the project's own targets. Call
+# pcp_target_defaults(<target> [WIDGETS] [GTEST] [NO_PCH]) on every target we
+# build (NO_PCH for a target of one source file: its header would cost more
+# than it saves).
+
+option(PCP_PCH "Precompile the standard library, Qt and GoogleTest headers per target" ON)
+option(PCP_UNITY "Compile each static layer and test executable in batches (unity build)" ON)
+set(PCP_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 
 if(PCP_SANITIZE)
   set(PCP_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -7,18 +13,52 @@ if(PCP_SANITIZE)
   add_link_options(${PCP_SANITIZER_FLAGS})
 endif()
 
+# What nearly every file includes; precompiled once per target. Widgets and
+# GoogleTest only for the targets that link them (a precompiled header must be
+# built with the target's own flags and include paths).
+set(PCP_PCH_BASE
+  <algorithm> <functional> <map> <memory> <optional> <set> <stdexcept> <string>
+  <utility> <vector>
+  <QDate> <QDateTime> <QHash> <QList> <QMap> <QObject> <QSqlDatabase>
+  <QSqlError> <QSqlQuery> <QSqlRecord> <QString> <QStringList> <QVariant>)
+set(PCP_PCH_WIDGETS <QtWidgets/QtWidgets>)
+set(PCP_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+
 function(pcp_target_defaults target)
+  cmake_parse_arguments(ARG "WIDGETS;GTEST;NO_PCH" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_UP_TO=0x060000)
+  if(PCP_PCH AND NOT ARG_NO_PCH)
+    set(headers ${PCP_PCH_BASE})
+    if(ARG_WIDGETS)
+      list(APPEND headers ${PCP_PCH_WIDGETS})
+    endif()
+    if(ARG_GTEST)
+      list(APPEND headers ${PCP_PCH_GTEST})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
 endfunction()
 
-# Registers a GoogleTest executable with CTest. Tests that touch widgets run on
-# the offscreen platform whatever the developer's shell says.
+# Unity batches for a target whose files keep their file-local names apart
+# (anonymous namespaces do not separate files inside one batch).
+function(pcp_unity target)
+  if(PCP_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PCP_UNITY_BATCH})
+  endif()
+endfunction()
+
+# Registers a GoogleTest executable with CTest as one entry: one process runs
+# all its cases (a process per case spent most of its time starting up). One
+# case stays one command away: `<executable> --gtest_filter='Suite.Case'`.
+# Tests that touch widgets run on the offscreen platform whatever the
+# developer's shell says.
 function(pcp_add_test_executable target)
   add_executable(${target} ${ARGN})
-  pcp_target_defaults(${target})
+  pcp_target_defaults(${target} WIDGETS GTEST)
+  pcp_unity(${target})
   target_link_libraries(${target} PRIVATE pcp_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:detect_odr_violation=0;UBSAN_OPTIONS=print_stacktrace=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:detect_odr_violation=0;UBSAN_OPTIONS=print_stacktrace=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 endfunction()

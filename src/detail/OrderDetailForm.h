@@ -9,7 +9,7 @@
 // OrderDetailPage and is told when the form shows and when the situation
 // rules run.
 //
-// DetailOrderView renders it: every control's look is in controls(), the
+// OrderDetailView renders it: every control's look is in controls(), the
 // pages' in pages().
 
 #include <QList>
@@ -66,7 +66,7 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   ~OrderDetailForm() override;
 
   QString formName() const override { return QStringLiteral("TF_ProgramacaoOrdemProducaoDetalhe"); }
-  std::unique_ptr<QDialog> createDialog(QWidget* parent) override;  // DetailOrderView.cpp
+  std::unique_ptr<QDialog> createDialog(QWidget* parent) override;  // OrderDetailView.cpp
 
   // ---- The screen's port -----------------------------------------------------
   framework::DetailForm& form() override { return *this; }

@@ -19,4 +19,10 @@ struct OpenOptions {
 // text when the file cannot be opened or prepared.
 QSqlDatabase openPlantDatabase(const OpenOptions& options);
 
+// Opens a new plant database (a fresh file or ":memory:") as a page-for-page
+// copy of an open one, ready like openPlantDatabase's. Copying a built schema
+// costs a fraction of creating it: the tests build one plant per process and
+// copy it for each test.
+QSqlDatabase openPlantDatabaseCopy(const QSqlDatabase& source, const OpenOptions& options);
+
 }  // namespace pcp::plantdb

@@ -12,8 +12,8 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "detail/DetailOrderView.h"
-#include "module/runtime/ModuleFactories.h"
+#include "detail/OrderDetailView.h"
+#include "runtime/ModuleFactories.h"
 #include "plantdb/demo/DemoData.h"
 #include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingView.h"
@@ -50,7 +50,7 @@ class OrderRoundTrip : public ::testing::Test {
   void typeAndSave(const QList<QPair<QString, QString>>& typed) {
     person.answerModal([typed](ui::ModalForm& modal) {
       auto dialog = modal.createDialog(nullptr);
-      auto& view = static_cast<detail::DetailOrderView&>(*dialog);
+      auto& view = static_cast<detail::OrderDetailView&>(*dialog);
       dialog->show();
       for (const auto& [field, text] : typed) {
         auto* editor = qobject_cast<QLineEdit*>(view.editorOf(field));

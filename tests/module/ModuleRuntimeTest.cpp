@@ -8,7 +8,7 @@
 #include "module/ExceptionHandler.h"
 #include "module/ModuleObjects.h"
 #include "module/ServerClock.h"
-#include "module/runtime/ModuleRuntime.h"
+#include "runtime/ModuleRuntime.h"
 #include "plantdb/server/ServerClock.h"
 #include "plantdb/server/Sqlite.h"
 #include "support/PlantDbFixture.h"

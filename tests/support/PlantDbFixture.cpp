@@ -12,6 +12,17 @@ QString uniqueConnectionName() {
   static QAtomicInt counter;
   return QStringLiteral("test_plantdb_%1").arg(counter.fetchAndAddRelaxed(1));
 }
+
+// The plant schema is built once per test process and copied for each test:
+// building it runs every migration, copying it is a page copy.
+QSqlDatabase builtPlant() {
+  static const QString name = [] {
+    const QString connection = QStringLiteral("test_plantdb_template");
+    plantdb::openPlantDatabase({QStringLiteral(":memory:"), connection});
+    return connection;
+  }();
+  return QSqlDatabase::database(name, false);
+}
 }  // namespace
 
 PlantDb::PlantDb(Storage storage) : connectionName_(uniqueConnectionName()) {
@@ -21,7 +32,7 @@ PlantDb::PlantDb(Storage storage) : connectionName_(uniqueConnectionName()) {
     if (!dir_->isValid()) throw std::runtime_error("cannot create a temporary folder");
     path_ = dir_->filePath(QStringLiteral("plant.db"));
   }
-  plantdb::openPlantDatabase({path_, connectionName_});
+  plantdb::openPlantDatabaseCopy(builtPlant(), {path_, connectionName_});
 }
 
 PlantDb::~PlantDb() {

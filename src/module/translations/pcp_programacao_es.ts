@@ -99,7 +99,7 @@
     </message>
 </context>
 <context>
-    <name>pcp::detail::DetailOrderView</name>
+    <name>pcp::detail::OrderDetailView</name>
     <message>
         <source>Detalhes Programação de Produção</source>
         <translation>Detalles de la Programación de Producción</translation>

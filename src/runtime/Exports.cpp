@@ -5,7 +5,7 @@
 #include <cstring>
 #include <exception>
 
-#include "module/runtime/ModuleRuntime.h"
+#include "runtime/ModuleRuntime.h"
 #include "module/pcp_module_api.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "module/runtime/ModalWindow.h"
+#include "runtime/ModalWindow.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "detail/DetailOrderView.h"
+#include "detail/OrderDetailView.h"
 
 #include <QAction>
 #include <algorithm>
@@ -45,10 +45,10 @@ QString colourStyle(SituacaoCor cor) {
 }  // namespace
 
 std::unique_ptr<QDialog> OrderDetailForm::createDialog(QWidget* parent) {
-  return std::make_unique<DetailOrderView>(*this, parent);
+  return std::make_unique<OrderDetailView>(*this, parent);
 }
 
-DetailOrderView::DetailOrderView(OrderDetailForm& form, QWidget* parent) : DetailView(form, parent), form_(form) {
+OrderDetailView::OrderDetailView(OrderDetailForm& form, QWidget* parent) : DetailView(form, parent), form_(form) {
   setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
   auto* layout = new QVBoxLayout(contentArea());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -64,7 +64,7 @@ DetailOrderView::DetailOrderView(OrderDetailForm& form, QWidget* parent) : Detai
     renderLooks();
   });
   // After the template's own rendering, which enables the whole content.
-  connect(&form_, &framework::DetailForm::modeChanged, this, &DetailOrderView::renderLooks);
+  connect(&form_, &framework::DetailForm::modeChanged, this, &OrderDetailView::renderLooks);
   connect(&form_, &OrderDetailForm::focusField, this, [this](const QString& field) {
     if (QWidget* editor = editorOf(field); editor && editor->isEnabled()) editor->setFocus();
   });
@@ -76,13 +76,13 @@ DetailOrderView::DetailOrderView(OrderDetailForm& form, QWidget* parent) : Detai
   renderLooks();
 }
 
-DetailOrderView::~DetailOrderView() {
+OrderDetailView::~OrderDetailView() {
   if (watched_) watched_->fieldChanged.remove(fieldChangedHandler_);
 }
 
 // ---- Building ------------------------------------------------------------------------
 
-QLineEdit* DetailOrderView::addFieldEditor(const QString& field, const QString& name) {
+QLineEdit* OrderDetailView::addFieldEditor(const QString& field, const QString& name) {
   auto* editor = new QLineEdit;
   editor->setObjectName(name);
   editor->setProperty(kFieldProperty, field);
@@ -91,14 +91,14 @@ QLineEdit* DetailOrderView::addFieldEditor(const QString& field, const QString& 
   return editor;
 }
 
-QLabel* DetailOrderView::addFieldText(const QString& field, const QString& name) {
+QLabel* OrderDetailView::addFieldText(const QString& field, const QString& name) {
   auto* text = new QLabel;
   text->setObjectName(name);
   texts_.insert(field, text);
   return text;
 }
 
-void DetailOrderView::buildPages() {
+void OrderDetailView::buildPages() {
   pageControl_ = new QTabWidget(contentArea());
   pageControl_->setObjectName(QStringLiteral("PageControl1"));
   for (int i = 0; i < kDetailPageCount; ++i) {
@@ -109,7 +109,7 @@ void DetailOrderView::buildPages() {
   }
 }
 
-void DetailOrderView::buildToolBar() {
+void OrderDetailView::buildToolBar() {
   action(framework::DetailCommand::Novo)->setProperty(services::kToolBarTagProperty, 1);
   action(framework::DetailCommand::Grava)->setProperty(services::kToolBarTagProperty, 2);
   action(framework::DetailCommand::Sair)->setProperty(services::kToolBarTagProperty, 3);
@@ -135,7 +135,7 @@ void DetailOrderView::buildToolBar() {
   services::OrganizaToolBar(*toolBar());
 }
 
-void DetailOrderView::retranslate() {
+void OrderDetailView::retranslate() {
   setWindowTitle(tr("Detalhes Programação de Produção"));
   const std::array<std::pair<const char*, QString>, 12> kCaptions{{
       {"lblOrdem", tr("Ordem de Produção")},
@@ -160,14 +160,14 @@ void DetailOrderView::retranslate() {
   renderPages();
 }
 
-void DetailOrderView::changeEvent(QEvent* event) {
+void OrderDetailView::changeEvent(QEvent* event) {
   DetailView::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 // ---- Values ---------------------------------------------------------------------------
 
-void DetailOrderView::refreshField(const QString& field) {
+void OrderDetailView::refreshField(const QString& field) {
   const db::Dataset* header = form_.MainTable();
   const QString name = field.toUpper();
   const bool hasRow = header && header->isOpen() && header->currentRow() >= 0 && header->hasField(name);
@@ -188,7 +188,7 @@ void DetailOrderView::refreshField(const QString& field) {
   if (name == QLatin1String("LOTE_ABATE_ETIQUETA") && hasRow) loteAbate_->setChecked(header->flag(name));
 }
 
-void DetailOrderView::refreshFields() {
+void OrderDetailView::refreshFields() {
   for (const QString& field : editors_.keys()) refreshField(field);
   for (const QString& field : texts_.keys()) refreshField(field);
   for (const char* field : {"TURNO1", "TURNO2", "TURNO3", "TURNO4", "LOTE_ABATE_ETIQUETA"}) refreshField(QLatin1String(field));
@@ -200,7 +200,7 @@ void DetailOrderView::refreshFields() {
 }
 
 // The editor's text goes into its field when the person leaves it.
-void DetailOrderView::writeEditor(QWidget* editor) {
+void OrderDetailView::writeEditor(QWidget* editor) {
   db::Dataset* header = form_.MainTable();
   const QString field = editor->property(kFieldProperty).toString();
   if (field.isEmpty() || !header || !header->isEditing() || form_.isReadOnly()) return;
@@ -228,7 +228,7 @@ void DetailOrderView::writeEditor(QWidget* editor) {
   run([header, &field, &value] { header->setFieldValue(field, value); });
 }
 
-bool DetailOrderView::eventFilter(QObject* watched, QEvent* event) {
+bool OrderDetailView::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget && event->type() == QEvent::FocusOut && !widget->property(kFieldProperty).isNull()) writeEditor(widget);
   if (widget && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
@@ -242,7 +242,7 @@ bool DetailOrderView::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Looks ----------------------------------------------------------------------------
 
-void DetailOrderView::renderOperacoes() {
+void OrderDetailView::renderOperacoes() {
   const auto& items = form_.operacoes();
   const QList<QAbstractButton*> buttons = operacao_->buttons();
   bool same = buttons.size() == items.size();
@@ -261,7 +261,7 @@ void DetailOrderView::renderOperacoes() {
   if (QAbstractButton* selected = operacao_->button(form_.operacaoSelecionada())) selected->setChecked(true);
 }
 
-void DetailOrderView::renderPages() {
+void OrderDetailView::renderPages() {
   const PageLayout& layout = form_.pages();
   QStringList tabs;
   for (DetailPage page : layout.shown()) {
@@ -284,7 +284,7 @@ void DetailOrderView::renderPages() {
   pageControl_->blockSignals(false);
 }
 
-void DetailOrderView::renderLooks() {
+void OrderDetailView::renderLooks() {
   if (rendering_) return;
   rendering_ = true;
   renderOperacoes();
@@ -335,7 +335,7 @@ void DetailOrderView::renderLooks() {
   rendering_ = false;
 }
 
-void DetailOrderView::showEvent(QShowEvent* event) {
+void OrderDetailView::showEvent(QShowEvent* event) {
   DetailView::showEvent(event);
   refreshFields();
   renderLooks();

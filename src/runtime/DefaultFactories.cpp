@@ -8,7 +8,7 @@
 
 #include "detail/OrderDetailFactory.h"
 #include "framework/search/SearchDialogs.h"
-#include "module/runtime/ModuleFactories.h"
+#include "runtime/ModuleFactories.h"
 #include "scheduling/SchedulingFactory.h"
 
 namespace pcp::module {

@@ -10,11 +10,11 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "detail/DetailOrderView.h"
+#include "detail/OrderDetailView.h"
 
 namespace pcp::detail {
 
-void DetailOrderView::buildHeader() {
+void OrderDetailView::buildHeader() {
   auto* panel = new QWidget(contentArea());
   panel->setObjectName(QStringLiteral("Panel1"));
   auto* grid = new QGridLayout(panel);

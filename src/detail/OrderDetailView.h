@@ -22,12 +22,12 @@ class QTabWidget;
 
 namespace pcp::detail {
 
-class DetailOrderView : public framework::DetailView {
+class OrderDetailView : public framework::DetailView {
   Q_OBJECT
 
  public:
-  explicit DetailOrderView(OrderDetailForm& form, QWidget* parent = nullptr);
-  ~DetailOrderView() override;
+  explicit OrderDetailView(OrderDetailForm& form, QWidget* parent = nullptr);
+  ~OrderDetailView() override;
 
   OrderDetailForm& orderForm() const { return form_; }
   // The editor of a header field (null for none).
@@ -44,7 +44,7 @@ class DetailOrderView : public framework::DetailView {
   // The header field an editor writes (a dynamic property of the editor).
   static constexpr const char* kFieldProperty = "pcpHeaderField";
 
-  void buildHeader();  // DetailOrderViewHeader.cpp
+  void buildHeader();  // OrderDetailViewHeader.cpp
   void buildToolBar();
   void buildPages();
   void retranslate();

@@ -11,12 +11,12 @@
 #include <QTabWidget>
 
 #include "DetailFixture.h"
-#include "detail/DetailOrderView.h"
+#include "detail/OrderDetailView.h"
 
 namespace pcp::test {
 namespace {
 
-using detail::DetailOrderView;
+using detail::OrderDetailView;
 using detail::OrderDetailForm;
 
 void leave(QWidget* editor) {
@@ -30,7 +30,7 @@ TEST_F(DetailFixture, ViewWritesTheHeaderAndShowsThePages) {
   openLine();
   editOrder(1, [&](OrderDetailForm& f) {
     auto dialog = f.createDialog(nullptr);
-    auto& view = static_cast<DetailOrderView&>(*dialog);
+    auto& view = static_cast<OrderDetailView&>(*dialog);
     dialog->show();
     EXPECT_EQ(dialog->windowTitle(), "Detalhes Programação de Produção");
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "module/Interaction.h"
-#include "module/runtime/ModuleFactories.h"
+#include "runtime/ModuleFactories.h"
 
 namespace pcp::module {
 

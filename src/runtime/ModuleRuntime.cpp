@@ -1,4 +1,4 @@
-#include "module/runtime/ModuleRuntime.h"
+#include "runtime/ModuleRuntime.h"
 
 #include <QApplication>
 #include <QThread>
@@ -9,7 +9,7 @@
 #include "module/ExceptionHandler.h"
 #include "module/ModuleObjects.h"
 #include "module/ServerClock.h"
-#include "module/runtime/ModalWindow.h"
+#include "runtime/ModalWindow.h"
 
 namespace pcp::module {
 
