@@ -4,7 +4,7 @@
 # than it saves).
 
 option(PCP_PCH "Precompile the standard library, Qt and GoogleTest headers per target" ON)
-option(PCP_UNITY "Compile each static layer and test executable in batches (unity build)" ON)
+option(PCP_UNITY "Compile each static layer in batches (unity build)" ON)
 set(PCP_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 
 if(PCP_SANITIZE)
@@ -55,8 +55,10 @@ endfunction()
 # developer's shell says.
 function(pcp_add_test_executable target)
   add_executable(${target} ${ARGN})
+  # No unity batches here: test files keep many small helpers of the same
+  # names (day(), fixtures) in anonymous namespaces, and the precompiled
+  # GoogleTest and Qt headers already take most of their compile time.
   pcp_target_defaults(${target} WIDGETS GTEST)
-  pcp_unity(${target})
   target_link_libraries(${target} PRIVATE pcp_test_support GTest::gtest GTest::gmock)
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES

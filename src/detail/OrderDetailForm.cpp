@@ -1,5 +1,6 @@
 #include "detail/OrderDetailForm.h"
 
+#include "db/FieldType.h"
 #include "db/Query.h"
 #include "detail/OrderDetailSql.h"
 #include "framework/search/SearchDialogs.h"
@@ -10,6 +11,7 @@
 namespace pcp::detail {
 
 namespace {
+using db::isOne;
 
 // The controls a situation that allows editing enables and any other
 // situation disables (buttons of the pages included: they read it when
@@ -30,7 +32,6 @@ const QStringList kReprocessControls{"b_addItem", "btnAlterarTara", "b_excluiIte
 const QStringList kMaterialControls{"b_addMateria", "b_excluiMateria", "b_modificaMateria"};
 const QStringList kJustificativa{"DBMemo1", "Label13"};
 
-bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The header's field handlers: family, line, operation, day, shifts and
 // reception order.
 
+#include "db/FieldType.h"
 #include "db/Query.h"
 #include "db/TransactionScope.h"
 #include "detail/OrderDetailForm.h"
@@ -14,8 +15,8 @@
 namespace pcp::detail {
 
 namespace {
+using db::isOne;
 
-bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
 
 const QStringList kTurnoColumns{"TURNO1", "TURNO2", "TURNO3", "TURNO4"};
 

@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include "db/ConnectionState.h"
+#include "db/FieldType.h"
 #include "db/Query.h"
 #include "db/TransactionScope.h"
 #include "module/DateText.h"
@@ -22,8 +23,8 @@ using db::FieldDef;
 using db::FieldType;
 
 namespace {
+using db::isOne;
 
-bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
 
 // A post the person must correct: the message, then a quiet stop that leaves
 // the row in edit.

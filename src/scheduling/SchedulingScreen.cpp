@@ -1,5 +1,6 @@
 #include "scheduling/SchedulingScreen.h"
 
+#include "db/FieldType.h"
 #include "db/Query.h"
 #include "scheduling/OrderStatements.h"
 #include "scheduling/SchedulingQueries.h"
@@ -13,10 +14,10 @@ using db::FieldDef;
 using db::FieldType;
 
 namespace {
+using db::isOne;
 
 const QString kTipoIndustrializado = QStringLiteral("I");
 
-bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
 
 }  // namespace
 

@@ -32,8 +32,8 @@ namespace pcp::plantdb::server {
 
 namespace {
 
-const QString kSchema = QStringLiteral("ZELTA_PCP");
-const QString kPackage = QStringLiteral("PKG_HISTORICO_HORAS_TABELA_PCP");
+const QString kHistorySchema = QStringLiteral("ZELTA_PCP");
+const QString kHistoryPackage = QStringLiteral("PKG_HISTORICO_HORAS_TABELA_PCP");
 const QString kHistorySequence = QStringLiteral("ZELTA_PCP__SQ_HISTORICO_HORAS_TABELA_PCP");
 
 struct OpenPeriod {
@@ -160,10 +160,10 @@ void productionEnd(const Call& call) {
 }  // namespace
 
 void registerPkgHistoricoHoras(Session& session) {
-  registerPackageMember(session, kSchema, kPackage, QStringLiteral("ATIVA_DESATIVA"), 3, toggle);
-  registerPackageMember(session, kSchema, kPackage, QStringLiteral("SITUACAO_TABELA_PCP"), 1, orderSituation);
-  registerPackageMember(session, kSchema, kPackage, QStringLiteral("SITUACAO_HISTORICO"), 1, historySituation);
-  registerPackageMember(session, kSchema, kPackage, QStringLiteral("TERMINO_PRODUCAO"), 1, productionEnd);
+  registerPackageMember(session, kHistorySchema, kHistoryPackage, QStringLiteral("ATIVA_DESATIVA"), 3, toggle);
+  registerPackageMember(session, kHistorySchema, kHistoryPackage, QStringLiteral("SITUACAO_TABELA_PCP"), 1, orderSituation);
+  registerPackageMember(session, kHistorySchema, kHistoryPackage, QStringLiteral("SITUACAO_HISTORICO"), 1, historySituation);
+  registerPackageMember(session, kHistorySchema, kHistoryPackage, QStringLiteral("TERMINO_PRODUCAO"), 1, productionEnd);
 }
 
 }  // namespace pcp::plantdb::server

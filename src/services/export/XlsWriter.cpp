@@ -19,8 +19,8 @@ namespace pcp::services::exportacao {
 namespace {
 
 // BIFF8 sheet limits.
-constexpr qsizetype kMaxRows = 65536;
-constexpr qsizetype kMaxColumns = 256;
+constexpr qsizetype kXlsMaxRows = 65536;
+constexpr qsizetype kXlsMaxColumns = 256;
 // Record data longer than this continues in CONTINUE records.
 constexpr int kMaxRecordData = 8224;
 
@@ -156,7 +156,7 @@ QByteArray sheetStream(const GridTable& table, SharedStrings& strings) {
   for (qsizetype row = 0; row < table.rows.size(); ++row) {
     const auto sheetRow = quint16(row + 1);
     const auto& cells = table.rows.at(row);
-    for (qsizetype column = 0; column < cells.size() && column < kMaxColumns; ++column) {
+    for (qsizetype column = 0; column < cells.size() && column < kXlsMaxColumns; ++column) {
       const Cell& cell = cells.at(column);
       if (const double* number = std::get_if<double>(&cell)) {
         appendRecord(stream, kNumber, Bytes().u16(sheetRow).u16(quint16(column)).u16(kCellXf).f64(*number).data());
@@ -191,7 +191,7 @@ QByteArray globalsStream(const SharedStrings& strings, quint32 sheetOffset) {
 }  // namespace
 
 void writeXls(const GridTable& table, const QString& path) {
-  if (table.rows.size() + 1 > kMaxRows || table.headers.size() > kMaxColumns) {
+  if (table.rows.size() + 1 > kXlsMaxRows || table.headers.size() > kXlsMaxColumns) {
     throw ServiceError(QStringLiteral("O grid excede o tamanho máximo de uma planilha XLS"
                                       " (65.536 linhas e 256 colunas)."));
   }

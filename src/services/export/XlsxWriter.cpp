@@ -12,8 +12,8 @@ namespace pcp::services::exportacao {
 namespace {
 
 // Excel 2007's sheet limits.
-constexpr qsizetype kMaxRows = 1048576;
-constexpr qsizetype kMaxColumns = 16384;
+constexpr qsizetype kXlsxMaxRows = 1048576;
+constexpr qsizetype kXlsxMaxColumns = 16384;
 
 [[noreturn]] void fail(const QString& path, lxw_error error) {
   throw ServiceError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
@@ -29,7 +29,7 @@ void check(lxw_workbook* workbook, const QString& path, lxw_error error) {
 }  // namespace
 
 void writeXlsx(const GridTable& table, const QString& path) {
-  if (table.rows.size() + 1 > kMaxRows || table.headers.size() > kMaxColumns) {
+  if (table.rows.size() + 1 > kXlsxMaxRows || table.headers.size() > kXlsxMaxColumns) {
     throw ServiceError(QStringLiteral("O grid excede o tamanho máximo de uma planilha."));
   }
   const QByteArray fileName = QFile::encodeName(path);
