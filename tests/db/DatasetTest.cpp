@@ -233,7 +233,9 @@ TEST_F(DatasetTest, TypedTextIsReadAsShownOrRefusedNamingTheField) {
     }
     EXPECT_EQ(products_->state(), DatasetState::Edit);
     EXPECT_EQ(products_->isNull(field), c.value.isNull());
-    if (!c.value.isNull()) EXPECT_EQ(products_->fieldValue(field).toString(), c.value.toString());
+    if (!c.value.isNull()) {
+      EXPECT_EQ(products_->fieldValue(field).toString(), c.value.toString());
+    }
     products_->cancel();
   }
 }
