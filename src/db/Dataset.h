@@ -134,7 +134,13 @@ class Dataset {
 
   // Only in Edit or Insert state; converts to the declared type (an empty
   // text is Null). When the value changes: fieldChanged, then calcFields.
+  // A value that does not convert throws FieldInputError.
   void setFieldValue(const QString& field, const QVariant& value);
+  // Text a person typed, read as screens show values (pt-BR numbers,
+  // dd/MM/yyyy dates; blank is Null). Text that does not read throws
+  // FieldInputError naming `caption` (the field's label when empty) and
+  // changes nothing.
+  void setFieldText(const QString& field, const QString& text, const QString& caption = {});
 
   // Any row, by index (for views).
   QVariant value(int row, int field) const;

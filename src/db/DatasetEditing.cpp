@@ -1,12 +1,40 @@
 // Edit, insert, post, cancel and delete of the current row. Nothing here
 // writes to the database: changes wait in the cache for applyUpdates().
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "db/Dataset.h"
 #include "db/DatasetValues.h"
+#include "db/DbError.h"
+#include "db/DisplayFormat.h"
 
 namespace pcp::db {
+
+namespace {
+
+// The refusal of typed text, naming the field as the person sees it.
+FieldInputError unreadableInput(const FieldDef& def, const QString& text, const QString& caption) {
+  const QString name = caption.isEmpty() ? def.caption() : caption;
+  QString message;
+  switch (def.type) {
+    case FieldType::Number:
+    case FieldType::Integer:
+      message = QCoreApplication::translate("Dataset", "%1: '%2' não é um número válido.");
+      break;
+    case FieldType::Date:
+    case FieldType::DateTime:
+      message = QCoreApplication::translate("Dataset", "%1: '%2' não é uma data válida.");
+      break;
+    case FieldType::Text:
+    case FieldType::Flag:
+      message = QCoreApplication::translate("Dataset", "%1: '%2' não é um valor válido.");
+      break;
+  }
+  return FieldInputError(def.name, text, message.arg(name, text));
+}
+
+}  // namespace
 
 bool Dataset::canModify() const { return hasUpdateObject_ || cachedOnly_; }
 
@@ -147,7 +175,12 @@ void Dataset::setFieldValue(const QString& name, const QVariant& value) {
   }
   const FieldDef& def = fields_[size_t(index)].def;
   if (def.calculated) throw DatasetError(QStringLiteral("Campo '%1' é calculado.").arg(def.name));
-  QVariant typed = normalizedValue(value, def.type);
+  QVariant typed;
+  try {
+    typed = normalizedValue(value, def.type);
+  } catch (const DbError&) {
+    throw unreadableInput(def, value.toString(), QString());
+  }
   QVariant& cell = rows_[size_t(current_)].values[index];
   if (sameValue(cell, typed)) return;
   cell = std::move(typed);
@@ -156,6 +189,14 @@ void Dataset::setFieldValue(const QString& name, const QVariant& value) {
   runCalcFields(row);
   notify([row](DatasetObserver& o) { o.rowValuesChanged(row); });
   fieldChanged.fire(*this, def.name);
+}
+
+void Dataset::setFieldText(const QString& name, const QString& text, const QString& caption) {
+  const FieldDef& def = fields_[size_t(requireField(name))].def;
+  if (def.type == FieldType::Text) return setFieldValue(name, text);
+  const std::optional<QVariant> typed = display::parseValue(text, def.type);
+  if (!typed) throw unreadableInput(def, text, caption);
+  setFieldValue(name, *typed);
 }
 
 bool Dataset::recordChanged() const {

@@ -93,10 +93,6 @@ std::optional<QVariant> DatasetModel::typedInput(const FieldDef& field, const QV
     return QVariant(value.toInt() == Qt::Checked ? 1 : 0);
   }
   if (role != Qt::EditRole) return std::nullopt;
-  // A plain line edit hands back text: read it the way it is shown.
-  if (value.metaType().id() == QMetaType::QString && field.type != FieldType::Text) {
-    return display::parseValue(value.toString(), field.type);
-  }
   return value;
 }
 
@@ -105,11 +101,18 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
   const FieldDef& def = dataset_->field(fieldIndex(index.column()));
   if (!isEditable(def) || (role != Qt::EditRole && role != Qt::CheckStateRole)) return false;
   try {
-    const std::optional<QVariant> typed = typedInput(def, value, role);
+    // A plain line edit hands back text: read it the way it is shown, and a
+    // refusal names the column as its header does.
+    const bool typedText = role == Qt::EditRole && value.metaType().id() == QMetaType::QString;
+    const std::optional<QVariant> typed = typedText ? std::optional<QVariant>(value) : typedInput(def, value, role);
     if (!typed) throw DatasetError(QStringLiteral("'%1' não é um valor válido.").arg(value.toString()));
     dataset_->moveTo(index.row());
     dataset_->edit();
-    dataset_->setFieldValue(def.name, *typed);
+    if (typedText) {
+      dataset_->setFieldText(def.name, value.toString());
+    } else {
+      dataset_->setFieldValue(def.name, *typed);
+    }
     if (postImmediately_) dataset_->post();
     return true;
   } catch (...) {

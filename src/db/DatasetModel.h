@@ -75,7 +75,8 @@ class DatasetModel : public QAbstractTableModel, private DatasetObserver {
 
   void rebuildColumns();
   bool isEditable(const FieldDef& field) const;
-  // The value setData() was given, as the field's type; nullopt when typed text does not read.
+  // A tick or a typed value given to setData() (text goes to Dataset::setFieldText);
+  // nullopt for a tick on a field that is no Flag.
   std::optional<QVariant> typedInput(const FieldDef& field, const QVariant& value, int role) const;
 
   Dataset* dataset_;

@@ -81,6 +81,22 @@ class DatasetError : public std::logic_error {
   QString message_;
 };
 
+// What was typed into a field does not read as the field's type. message()
+// names the field as the person knows it ("Prioridade: 'abc' não é um número
+// válido."); the field keeps its value and the row stays in edit, so the
+// person corrects the text. The command guard shows it as a warning.
+class FieldInputError : public DatasetError {
+ public:
+  FieldInputError(QString field, QString text, const QString& message)
+      : DatasetError(message), field_(std::move(field)), text_(std::move(text)) {}
+  const QString& field() const { return field_; }
+  const QString& text() const { return text_; }
+
+ private:
+  QString field_;
+  QString text_;
+};
+
 // A list of handlers run in the order they were added. An exception from a
 // handler stops the ones after it and goes on to whoever triggered the event;
 // for before-* events that aborts the operation with the dataset unchanged.

@@ -25,14 +25,17 @@ QVariant nullOf(FieldType type) {
   return {};
 }
 
-[[noreturn]] void throwUnreadable(const QVariant& raw, const char* what) {
-  throw DbError(QStringLiteral("Value '%1' is not a %2").arg(raw.toString(), QLatin1String(what)));
+// A value the database handed back that its declared type cannot hold.
+// Values a person typed never reach this text: the dataset names the field.
+[[noreturn]] void throwUnreadable(const QVariant& raw, bool date) {
+  throw DbError((date ? QStringLiteral("'%1' não é uma data válida.") : QStringLiteral("'%1' não é um número válido."))
+                    .arg(raw.toString()));
 }
 
 double toNumber(const QVariant& raw) {
   bool ok = false;
   const double number = raw.toDouble(&ok);
-  if (!ok) throwUnreadable(raw, "number");
+  if (!ok) throwUnreadable(raw, false);
   return number;
 }
 
@@ -68,7 +71,7 @@ QDateTime toDateTime(const QVariant& raw) {
     if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
     dateTime = QDateTime::fromString(iso, Qt::ISODateWithMs);
   }
-  if (!dateTime.isValid()) throwUnreadable(raw, "date");
+  if (!dateTime.isValid()) throwUnreadable(raw, true);
   return dateTime;
 }
 

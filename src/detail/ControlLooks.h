@@ -6,9 +6,12 @@
 // enables "b_addItem" already holds when that button arrives.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace pcp::detail {
 
@@ -21,11 +24,14 @@ struct ControlLook {
 
 class ControlLooks {
  public:
-  // The look of a control; a control never named yet is shown and enabled.
+  // The look of a recorded control. A name nobody recorded is a typo or a
+  // rename that would otherwise pass as "shown and enabled": it answers that
+  // default but is logged once per name, and throws UnknownControl while
+  // setUnknownNamesThrow(true) is on (test support switches it on).
   const ControlLook& operator[](const QString& name) const {
-    static const ControlLook kDefault;
     auto it = looks_.constFind(name);
-    return it == looks_.cend() ? kDefault : *it;
+    if (it != looks_.cend()) return *it;
+    return unknownControl(name);
   }
   ControlLook& look(const QString& name) { return looks_[name]; }
   bool isEnabled(const QString& name) const { return (*this)[name].enabled; }
@@ -46,8 +52,31 @@ class ControlLooks {
   }
 
   QStringList names() const { return looks_.keys(); }
+  bool isRecorded(const QString& name) const { return looks_.contains(name); }
+
+  class UnknownControl : public std::logic_error {
+   public:
+    explicit UnknownControl(const QString& name)
+        : std::logic_error("control look asked for an unrecorded name: " + name.toStdString()) {}
+  };
+  static void setUnknownNamesThrow(bool enabled) { throwOnUnknown() = enabled; }
 
  private:
+  static bool& throwOnUnknown() {
+    static bool enabled = false;
+    return enabled;
+  }
+  static const ControlLook& unknownControl(const QString& name) {
+    static const ControlLook kDefault;
+    static QSet<QString> logged;
+    if (throwOnUnknown()) throw UnknownControl(name);
+    if (!logged.contains(name)) {
+      logged.insert(name);
+      qWarning("Control look asked for a name no rule recorded: %s", qPrintable(name));
+    }
+    return kDefault;
+  }
+
   QHash<QString, ControlLook> looks_;
 };
 

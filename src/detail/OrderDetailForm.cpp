@@ -180,6 +180,9 @@ void OrderDetailForm::VerificaSituacao() {
   const bool editavel = situacao != QLatin1String("C") && !liberado && !cancelada;
   controls_.setEnabled(kEditingControls, editavel);
   controls_.setEnabled(kEditingGrids, editavel);
+  // Never disabled by the situation (the item editor keeps its own limits),
+  // but recorded, so the page that arrives reads this rule's answer.
+  controls_.setEnabled(QStringLiteral("b_modificaItem"), true);
   if (cancelada && !liberado) controls_.setEnabled(QStringLiteral("b_EncerrarFechamento"), false);
   controls_.setEnabled(QStringLiteral("EncerramentoManual.Editavel"), situacao != QLatin1String("X") && situacao != QLatin1String("C"));
   if (editavel) applyPageLayout();
@@ -262,6 +265,8 @@ void OrderDetailForm::applyLoteAbatePanel() {
   if (!exigeLote || !layout_.isVisible(DetailPage::MateriaPrima)) {
     mark(0);
     controls_.setVisible(panel, false);
+    // Recorded on this path too: the box's look must not be an earlier order's.
+    controls_.setEnabled(box, false);
   } else if (!porOrdem) {
     mark(1);
     controls_.setEnabled(box, false);

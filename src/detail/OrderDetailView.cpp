@@ -199,38 +199,30 @@ void OrderDetailView::refreshFields() {
   usuarioFechamento_->setText(statusRow ? status.text(QStringLiteral("USUARIO_FECHAMENTO")) : QString());
 }
 
-// The editor's text goes into its field when the person leaves it.
-void OrderDetailView::writeEditor(QWidget* editor) {
+// The editor's text goes into its field when the person leaves it; false
+// when the field refused the text (it stays in the editor to be corrected).
+bool OrderDetailView::writeEditor(QWidget* editor) {
   db::Dataset* header = form_.MainTable();
   const QString field = editor->property(kFieldProperty).toString();
-  if (field.isEmpty() || !header || !header->isEditing() || form_.isReadOnly()) return;
-  QVariant value;
+  if (field.isEmpty() || !header || !header->isEditing() || form_.isReadOnly()) return true;
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-    if (line->isReadOnly()) return;
-    const QString text = line->text().trimmed();
-    if (field == QLatin1String("DATA_PROGRAMACAO")) {
-      const QDate day = module::dateFromText(text);
-      if (text.isEmpty()) {
-        value = QVariant();
-      } else if (day.isValid()) {
-        value = QDateTime(day, QTime(0, 0));
-      } else {
-        refreshField(field);
-        return;
-      }
-    } else {
-      value = text.isEmpty() ? QVariant() : QVariant(text);
-    }
-  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
-    if (memo->isReadOnly()) return;
-    value = memo->toPlainText().isEmpty() ? QVariant() : QVariant(memo->toPlainText());
+    if (line->isReadOnly()) return true;
+    return writeFieldText(editor, *header, field, line->text().trimmed());
   }
-  run([header, &field, &value] { header->setFieldValue(field, value); });
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    if (memo->isReadOnly()) return true;
+    return writeFieldText(editor, *header, field, memo->toPlainText());
+  }
+  return true;
 }
 
 bool OrderDetailView::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget && event->type() == QEvent::FocusOut && !widget->property(kFieldProperty).isNull()) writeEditor(widget);
+  // Refused text keeps the field's old value: its exit check has nothing new to check.
+  if (widget && event->type() == QEvent::FocusOut && !widget->property(kFieldProperty).isNull() &&
+      !writeEditor(widget)) {
+    return false;
+  }
   if (widget && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
     const QString field = widget->property(kFieldProperty).toString();
     if (field == QLatin1String("CODIGO_FAMILIA")) return run([this] { form_.b_familiaClick(); }), true;
@@ -339,6 +331,7 @@ void OrderDetailView::showEvent(QShowEvent* event) {
   DetailView::showEvent(event);
   refreshFields();
   renderLooks();
+  fixSizeToLayout();  // with the pages and controls this order shows
 }
 
 }  // namespace pcp::detail

@@ -50,7 +50,7 @@ class OrderDetailView : public framework::DetailView {
   void retranslate();
   QLineEdit* addFieldEditor(const QString& field, const QString& name);
   QLabel* addFieldText(const QString& field, const QString& name);
-  void writeEditor(QWidget* editor);
+  bool writeEditor(QWidget* editor);
   void refreshField(const QString& field);
   void refreshFields();
   void renderLooks();

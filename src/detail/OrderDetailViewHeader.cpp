@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <array>
 
 #include "detail/OrderDetailView.h"
 
@@ -125,6 +126,18 @@ void OrderDetailView::buildHeader() {
   usuarioFechamento_ = new QLabel;
   usuarioFechamento_->setObjectName(QStringLiteral("dbtUserFechamento"));
   grid->addWidget(usuarioFechamento_, 9, 4);
+
+  // A refused entry names its field by the caption beside it.
+  const std::array<std::pair<const char*, const char*>, 7> kBuddies{{
+      {"lblLinha", "ID_LINHA_PRODUCAO"},
+      {"lblDescricao", "DESCRICAO"},
+      {"lblPrioridade", "PRIORIDADE"},
+      {"lblProgramacao", "DATA_PROGRAMACAO"},
+      {"lblFamilia", "CODIGO_FAMILIA"},
+      {"Label13", "JUSTIFICATIVA_REPROCESSO"},
+      {"lblRecepcao", "ID_RECEPCAO_PRODUTO"},
+  }};
+  for (const auto& [label, field] : kBuddies) captions_.value(QLatin1String(label))->setBuddy(editorOf(QLatin1String(field)));
 
   for (QWidget* editor : {editorOf(QStringLiteral("CODIGO_FAMILIA")), editorOf(QStringLiteral("ID_LINHA_PRODUCAO")),
                           editorOf(QStringLiteral("ID_RECEPCAO_PRODUTO"))}) {

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QtDebug>
 
+#include "db/DatasetTypes.h"
 #include "db/TransactionScope.h"
 #include "module/ExceptionHandler.h"
 #include "module/Refusal.h"
@@ -24,6 +25,14 @@ bool CommandGuard::run(const std::function<void()>& command) noexcept {
       if (refusal.box() == Refusal::Box::Error) interaction_.error(refusal.text());
     } catch (...) {
       qWarning("Showing a refusal failed: %s", refusal.what());
+    }
+  } catch (const db::FieldInputError& refused) {
+    // Text typed into a field: the person corrects it, no error box.
+    rollBackTransactionOpenedSince(wasInTransaction);
+    try {
+      interaction_.warning(refused.message());
+    } catch (...) {
+      qWarning("Showing a refused field input failed");
     }
   } catch (...) {
     const QString text = exceptionText(std::current_exception());

@@ -1,7 +1,8 @@
 #pragma once
 // Runs one command of a form (the body of a button, menu item or exit
 // handler) so that nothing escapes into Qt's event loop:
-//   - a Refusal shows its text (if any) and ends the command quietly;
+//   - a Refusal shows its text (if any) and ends the command quietly; so does
+//     a db::FieldInputError (typed text a field cannot read), as a warning;
 //   - any other exception is shown by the application's exception handler
 //     (the error box once DBSync has run; a plain error box before);
 //   - either way, a transaction the command opened and left open is rolled

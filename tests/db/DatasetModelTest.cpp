@@ -110,8 +110,13 @@ TEST_F(DatasetModelTest, TypedTextIsReadAsPtBrAndBadTextIsRefused) {
   EXPECT_EQ(products_->date(QStringLiteral("DATA_PRODUCAO")), QDate(2024, 3, 5));
 
   EXPECT_FALSE(model_->setData(cell(1, "QUANTIDADE"), QStringLiteral("doze")));
-  EXPECT_EQ(errors_, QStringList{QStringLiteral("'doze' não é um valor válido.")});
+  EXPECT_FALSE(model_->setData(cell(1, "DATA_PRODUCAO"), QStringLiteral("31/02/2027")));
+  // Named by the column's header, the row still in edit with what it had.
+  EXPECT_EQ(errors_, (QStringList{QStringLiteral("Quantidade: 'doze' não é um número válido."),
+                                  QStringLiteral("Produção: '31/02/2027' não é uma data válida.")}));
   EXPECT_EQ(products_->number(QStringLiteral("QUANTIDADE")), 1234.5);
+  EXPECT_EQ(products_->date(QStringLiteral("DATA_PRODUCAO")), QDate(2024, 3, 5));
+  EXPECT_EQ(products_->state(), DatasetState::Edit);
 }
 
 TEST_F(DatasetModelTest, FollowsTheDatasetsRowsValuesAndPosition) {

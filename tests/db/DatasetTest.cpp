@@ -194,4 +194,63 @@ TEST_F(DatasetTest, RecordChangedComparesWithWhatWasRead) {
   EXPECT_TRUE(products_->recordChanged());
 }
 
+struct TypedTextCase {
+  const char* field;
+  const char* typed;
+  const char* caption;
+  const char* refusal;  // empty when the text reads
+  QVariant value;       // the field's value afterwards
+};
+
+// Text typed by the person: read as screens show it, or refused with the
+// field's name, the value kept and the row still in edit.
+TEST_F(DatasetTest, TypedTextIsReadAsShownOrRefusedNamingTheField) {
+  const TypedTextCase cases[] = {
+      {"QUANTIDADE", "1.234,5", "", "", 1234.5},
+      {"QUANTIDADE", "  ", "", "", QVariant()},
+      {"QUANTIDADE", "abc", "", "Quantidade: 'abc' não é um número válido.", 1234.56},
+      {"QUANTIDADE", "12abc", "Peso", "Peso: '12abc' não é um número válido.", 1234.56},
+      {"ID", "1,5", "Prioridade", "Prioridade: '1,5' não é um número válido.", 1LL},
+      {"DATA_PRODUCAO", "31/12/2027", "", "", QDate(2027, 12, 31)},
+      {"DATA_PRODUCAO", "31/02/2027", "Data Programação",
+       "Data Programação: '31/02/2027' não é uma data válida.", QDate(2024, 3, 5)},
+      {"DATA_PRODUCAO", "ontem", "", "Produção: 'ontem' não é uma data válida.", QDate(2024, 3, 5)},
+      {"ATIVO", "2", "", "Ativo: '2' não é um valor válido.", 1},
+      {"DESCRICAO", "Picanha fatiada", "", "", QStringLiteral("Picanha fatiada")},
+  };
+  products_->open();
+  for (const TypedTextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    products_->edit();
+    const QString field = QString::fromLatin1(c.field);
+    try {
+      products_->setFieldText(field, QString::fromUtf8(c.typed), QString::fromUtf8(c.caption));
+      EXPECT_STREQ(c.refusal, "");
+    } catch (const FieldInputError& refused) {
+      EXPECT_EQ(refused.message(), QString::fromUtf8(c.refusal));
+      EXPECT_EQ(refused.field(), field);
+      EXPECT_EQ(refused.text(), QString::fromUtf8(c.typed));
+    }
+    EXPECT_EQ(products_->state(), DatasetState::Edit);
+    EXPECT_EQ(products_->isNull(field), c.value.isNull());
+    if (!c.value.isNull()) {
+      EXPECT_EQ(products_->fieldValue(field).toString(), c.value.toString());
+    }
+    products_->cancel();
+  }
+}
+
+TEST_F(DatasetTest, AValueCodeCannotConvertIsRefusedNamingTheFieldNotInQtsEnglish) {
+  products_->open();
+  products_->edit();
+  try {
+    products_->setFieldValue(QStringLiteral("QUANTIDADE"), QStringLiteral("abc"));
+    ADD_FAILURE() << "accepted";
+  } catch (const FieldInputError& refused) {
+    EXPECT_EQ(refused.message(), QStringLiteral("Quantidade: 'abc' não é um número válido."));
+  }
+  EXPECT_EQ(products_->number(QStringLiteral("QUANTIDADE")), 1234.56);
+  EXPECT_EQ(products_->state(), DatasetState::Edit);
+}
+
 }  // namespace

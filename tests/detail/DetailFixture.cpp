@@ -1,8 +1,24 @@
 #include "DetailFixture.h"
 
+#include <gtest/gtest.h>
+
+#include "detail/ControlLooks.h"
 #include "module/Refusal.h"
 
 namespace pcp::test {
+
+namespace {
+
+// A look asked for by a name no rule recorded fails the test that asks.
+class UnknownControlLooksFail : public ::testing::Environment {
+ public:
+  void SetUp() override { detail::ControlLooks::setUnknownNamesThrow(true); }
+  void TearDown() override { detail::ControlLooks::setUnknownNamesThrow(false); }
+};
+[[maybe_unused]] ::testing::Environment* const kUnknownControlLooksFail =
+    ::testing::AddGlobalTestEnvironment(new UnknownControlLooksFail);
+
+}  // namespace
 
 DetailFixture::DetailFixture() {
   run(QStringLiteral("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET OPERACAO_PRODUCAO = 1, OPERACAO_REPROCESSO = 1, "

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTabWidget>
 
 #include "DetailFixture.h"
 #include "detail/OrderDetailView.h"
+#include "support/WindowFits.h"
 
 namespace pcp::test {
 namespace {
@@ -57,6 +60,68 @@ TEST_F(DetailFixture, ViewWritesTheHeaderAndShowsThePages) {
               "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo da linha de "
               "produção!");
     EXPECT_TRUE(familia->text().isEmpty());
+  });
+}
+
+// Text a field cannot read: a warning naming the field by its caption, the
+// text left in the editor to be corrected, the order still in edit, and a
+// save that meets it stops without writing the old value.
+TEST_F(DetailFixture, TypedTextAFieldCannotReadIsRefusedNamingTheFieldAndKept) {
+  addOrder(OrderRow::of(1).comPrioridade(7).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  editOrder(1, [&](OrderDetailForm& f) {
+    auto dialog = f.createDialog(nullptr);
+    auto& view = static_cast<OrderDetailView&>(*dialog);
+    dialog->show();
+    person.clear();
+
+    auto* programacao = qobject_cast<QLineEdit*>(view.editorOf("DATA_PROGRAMACAO"));
+    ASSERT_NE(programacao, nullptr);
+    programacao->setText("31/02/2027");
+    leave(programacao);
+    EXPECT_EQ(person.shown(),
+              (QList<ShownText>{{ShownText::Warning, "Programação: '31/02/2027' não é uma data válida."}}));
+    EXPECT_EQ(programacao->text(), "31/02/2027");
+    EXPECT_EQ(f.MainTable()->date("DATA_PROGRAMACAO"), QDate(2024, 3, 15));
+    EXPECT_TRUE(f.MainTable()->isEditing());
+
+    // Letters typed last, still in their editor when Grava is clicked.
+    person.clear();
+    programacao->setText("15/03/2024");
+    leave(programacao);
+    auto* prioridade = qobject_cast<QLineEdit*>(view.editorOf("PRIORIDADE"));
+    ASSERT_NE(prioridade, nullptr);
+    QApplication::setActiveWindow(dialog.get());
+    prioridade->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), prioridade);
+    prioridade->setText("abc");
+    view.action(framework::DetailCommand::Grava)->trigger();
+    EXPECT_EQ(person.shown(), (QList<ShownText>{{ShownText::Warning, "Prioridade: 'abc' não é um número válido."}}));
+    EXPECT_EQ(prioridade->text(), "abc");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(f.MainTable()->isEditing());
+    EXPECT_EQ(f.MainTable()->integer("PRIORIDADE"), 7);
+    EXPECT_EQ(value("SELECT PRIORIDADE FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = 1").toInt(), 7);
+  });
+}
+
+// A fixed-size dialog fixed at what its layout asks for: no page or control
+// cut off. With PCP_SCREENSHOT_DIR set the opening window is saved there.
+TEST_F(DetailFixture, TheDetailWindowOpensFixedAtItsLayoutsSize) {
+  addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  editOrder(1, [&](OrderDetailForm& f) {
+    auto dialog = f.createDialog(nullptr);
+    dialog->show();
+    expectFixedAtItsLayoutsSize(*dialog);
+    const auto& view = static_cast<OrderDetailView&>(*dialog);
+    const QWidget* page = view.pageControl()->currentWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GE(page->width(), page->minimumSizeHint().width());
+    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    if (const QString dir = qEnvironmentVariable("PCP_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("detalhe.png"))));
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include "BrowseFixture.h"
 #include "DetailTestForm.h"
 #include "support/ScriptedInteraction.h"
+#include "support/WindowFits.h"
 
 namespace pcp::framework {
 namespace {
@@ -46,6 +47,7 @@ TEST(DetailView, RendersTheModeAndRunsTheFormsCommands) {
     auto dialog = modal.createDialog(nullptr);
     auto& view = static_cast<DetailView&>(*dialog);
     dialog->show();
+    test::expectFixedAtItsLayoutsSize(*dialog);  // a fixed-size dialog
     EXPECT_TRUE(view.action(DetailCommand::Grava)->isEnabled());
     EXPECT_EQ(view.action(DetailCommand::Grava)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     table->setFieldValue(QStringLiteral("NOME"), QStringLiteral("Pela tela"));

@@ -15,6 +15,7 @@
 #include "framework/filter/FiltroGlobal2.h"
 #include "support/PlantDbFixture.h"
 #include "support/ScriptedInteraction.h"
+#include "support/WindowFits.h"
 
 namespace pcp::framework {
 namespace {
@@ -88,6 +89,10 @@ TEST_F(FilterTest, EachOperatorOnEachFieldTypeFindsTheRowsAPersonExpects) {
       {"typed underscore is literal", where("NOME", kContendo, "_"), {}},
       {"text starts", where("NOME", kIniciado, "Pic"), {3}},
       {"text ends", where("NOME", kFinalizado, "nha"), {3, 5}},
+      {"contains keeps letter case", where("NOME", kContendo, "picanha"), {}},
+      {"starts keeps letter case", where("NOME", kIniciado, "alç"), {}},
+      {"starts with an accented letter", where("NOME", kIniciado, "Alç"), {1}},
+      {"ends keeps letter case", where("NOME", kFinalizado, "NHA"), {}},
       {"text list with blanks and quotes", where("NOME", kDentro, " 'Picanha' , Fraldinha ,, "), {3, 5}},
       {"text between", where("NOME", kEntre, "B", "G"), {2, 5}},
       {"decimal comma", where("VALOR", kIgual, "1,5"), {1}},
@@ -246,6 +251,7 @@ TEST_F(FilterTest, TheDialogEditsCriteriaThroughTheFormsRules) {
   interaction.answerModal([](ui::ModalForm& form) {
     const auto dialog = form.createDialog(nullptr);
     dialog->show();
+    test::expectFixedAtItsLayoutsSize(*dialog);  // fixed-size
     EXPECT_EQ(dialog->windowTitle(), "Filtro");
     dialog->findChild<QPushButton*>("DBNavigator1_Insert")->click();
     auto* grid = dialog->findChild<QTableWidget*>("DBCtrlGrid1");

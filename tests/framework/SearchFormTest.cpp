@@ -88,7 +88,16 @@ struct TextCase {
   QList<qlonglong> codes;
 };
 
-class SearchText : public SearchFormTest, public ::testing::WithParamInterface<TextCase> {};
+class SearchText : public SearchFormTest, public ::testing::WithParamInterface<TextCase> {
+ protected:
+  // Accented letters and letter case, compared as the plant's server does.
+  SearchText() {
+    db.addRow(20, QStringLiteral("Miúdos"), 0.0);
+    db.addRow(21, QStringLiteral("Traseiro"), 0.0);
+    db.addRow(22, QStringLiteral("Pá d'água"), 0.0);
+    db.addRow(23, QStringLiteral("AÇÃO"), 0.0);
+  }
+};
 
 TEST_P(SearchText, MatchesTheLiteralText) {
   const TextCase& c = GetParam();
@@ -110,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Underscore", SearchOperator::Contendo, CaseMode::Maiusculas, "_", {}},
                       TextCase{"Finalizado", SearchOperator::Finalizado, CaseMode::Minusculas, "OFF", {3}},
                       TextCase{"Equal", SearchOperator::Igual, CaseMode::Identico, "Dez", {10}},
-                      TextCase{"Blanks", SearchOperator::Igual, CaseMode::Maiusculas, "  nove ", {9}}),
+                      TextCase{"Blanks", SearchOperator::Igual, CaseMode::Maiusculas, "  nove ", {9}},
+                      TextCase{"AccentFoldsUp", SearchOperator::Contendo, CaseMode::Maiusculas, "miúd", {20}},
+                      TextCase{"AccentFoldsDown", SearchOperator::Contendo, CaseMode::Minusculas, "AÇÃ", {23}},
+                      TextCase{"AccentAndQuote", SearchOperator::Iniciado, CaseMode::Maiusculas, "pá d'á", {22}},
+                      TextCase{"IdenticoKeepsCase", SearchOperator::Contendo, CaseMode::Identico, "traseiro", {}},
+                      TextCase{"IdenticoSameCase", SearchOperator::Contendo, CaseMode::Identico, "Traseiro", {21}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchFormTest, NumbersCompareAsNumbers) {

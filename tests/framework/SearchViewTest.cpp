@@ -13,6 +13,7 @@
 #include "framework/search/SearchForm.h"
 #include "framework/search/SearchView.h"
 #include "support/ScriptedInteraction.h"
+#include "support/WindowFits.h"
 
 namespace pcp::framework {
 namespace {
@@ -28,6 +29,7 @@ TEST(SearchView, TypedSearchRunsTheFormAndAcceptsASingleRow) {
     auto dialog = modal.createDialog(nullptr);
     auto& view = static_cast<SearchView&>(*dialog);
     dialog->show();
+    test::expectShowsItsWholeLayout(*dialog);
     EXPECT_EQ(view.grid()->model()->columnCount(), 2);  // ROWID is not shown
     EXPECT_EQ(view.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count(), 2);
     EXPECT_FALSE(view.localizaButton()->isEnabled());

@@ -84,6 +84,40 @@ const SqlCase kText[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Text, BuiltinValue, ::testing::ValuesIn(kText));
 
+// Searches fold and match text as the plant's server does: every letter
+// folds, LIKE keeps letter case, the escape character makes wildcards literal.
+const SqlCase kTextComparison[] = {
+    {"SELECT UPPER('Miúdos')", "MIÚDOS"},
+    {"SELECT LOWER('AÇÃO')", "ação"},
+    {"SELECT UPPER('Pá d''água')", "PÁ D'ÁGUA"},
+    {"SELECT LOWER('Ñandú ÊXITO')", "ñandú êxito"},
+    {"SELECT UPPER(12.5)", "12.5"},
+    {"SELECT UPPER('')", "<NULL>"},
+    {"SELECT LOWER(NULL)", "<NULL>"},
+    {"SELECT 'Traseiro' LIKE 'traseiro'", "0"},
+    {"SELECT 'Traseiro' LIKE 'Tras%'", "1"},
+    {"SELECT 'Traseiro' NOT LIKE '%SEIRO'", "1"},
+    {"SELECT 'AÇÃO' LIKE '%ÇÃ%'", "1"},
+    {"SELECT 'ação' LIKE '%ÇÃ%'", "0"},
+    {"SELECT UPPER('Pá d''água') LIKE UPPER('%d''Á%')", "1"},
+    {"SELECT 'Miúdos' LIKE 'Mi_dos'", "1"},
+    {"SELECT 'Miúdos' LIKE 'Mi_os'", "0"},
+    {"SELECT 'abcabd' LIKE '%abd'", "1"},  // a '%' retried after a partial match
+    {"SELECT 'ab' LIKE 'a%%b%'", "1"},
+    {"SELECT 'ab' LIKE 'a_%b'", "0"},
+    {"SELECT '' LIKE '%'", "<NULL>"},  // the empty text is NULL
+    {"SELECT NULL LIKE '%'", "<NULL>"},
+    {"SELECT 12345 LIKE '12%'", "1"},
+    {"SELECT '50% off' LIKE '50\\%%' ESCAPE '\\'", "1"},
+    {"SELECT '500 off' LIKE '50\\%%' ESCAPE '\\'", "0"},
+    {"SELECT 'a_b' LIKE 'a\\_b' ESCAPE '\\'", "1"},
+    {"SELECT 'axb' LIKE 'a\\_b' ESCAPE '\\'", "0"},
+    {"SELECT 'a\\b' LIKE 'a\\\\b' ESCAPE '\\'", "1"},
+    {"SELECT 'a%b' LIKE 'a!%b' ESCAPE '!'", "1"},
+    {"SELECT 'A%b' LIKE 'a!%b' ESCAPE '!'", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(TextComparison, BuiltinValue, ::testing::ValuesIn(kTextComparison));
+
 const SqlCase kDates[] = {
     {"SELECT TRUNC('2024-03-15 13:45:10')", "2024-03-15 00:00:00"},
     {"SELECT TRUNC('2024-03-15')", "2024-03-15 00:00:00"},
@@ -163,6 +197,9 @@ const SqlCase kErrors[] = {
     {"SELECT ADD_MONTHS('ontem', 1)", "ORA-01858"},
     {"SELECT DECODE(1, 2)", "ORA-00938"},
     {"SELECT INSTR('abc', 'b', 1, 0)", "ORA-01428"},
+    {"SELECT 'ax' LIKE 'a\\x' ESCAPE '\\'", "ORA-01424"},
+    {"SELECT 'a' LIKE 'a\\' ESCAPE '\\'", "ORA-01424"},
+    {"SELECT 'a' LIKE 'a' ESCAPE 'ab'", "ORA-01425"},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, BuiltinError, ::testing::ValuesIn(kErrors));
 

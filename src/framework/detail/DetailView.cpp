@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "framework/EnterKeyNavigator.h"
+#include "module/Refusal.h"
 #include "services/Controls.h"
 
 namespace pcp::framework {
@@ -92,20 +95,50 @@ bool DetailView::eventFilter(QObject* watched, QEvent* event) {
 
 // The focused editor writes its text into its field when it loses the focus;
 // its exit check is left to the form, which runs it once afterwards.
+// Text the field refused stops what was to follow (a save, the close
+// question) silently: the warning has been shown.
 QString DetailView::writePendingEdit() {
   QWidget* focused = QApplication::focusWidget();
   if (!focused || !isAncestorOf(focused)) return {};
   writingPendingEdit_ = true;
+  pendingEditRefused_ = false;
   focused->clearFocus();
   writingPendingEdit_ = false;
   if (focused->isEnabled() && focused->isVisible()) focused->setFocus();
+  if (pendingEditRefused_) {
+    pendingEditRefused_ = false;
+    throw module::Refusal();
+  }
   return focused->property(kFieldProperty).toString();
+}
+
+bool DetailView::writeFieldText(QWidget* editor, db::Dataset& dataset, const QString& field, const QString& text) {
+  const QString caption = captionOf(editor);
+  const bool written = run([&] { dataset.setFieldText(field, text, caption); });
+  if (!written && writingPendingEdit_) pendingEditRefused_ = true;
+  return written;
+}
+
+QString DetailView::captionOf(const QWidget* editor) const {
+  for (const QLabel* label : findChildren<QLabel*>()) {
+    if (label->buddy() != editor) continue;
+    QString caption = label->text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption.trimmed();
+  }
+  return {};
 }
 
 void DetailView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   render();
+  fixSizeToLayout();
   if (firstTabField_ && firstTabField_->isEnabled() && firstTabField_->isVisible()) firstTabField_->setFocus();
+}
+
+void DetailView::fixSizeToLayout() {
+  layout()->activate();
+  setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void DetailView::onCloseRequest(bool accepted) {

@@ -42,11 +42,24 @@ class DetailView : public QDialog {
 
   bool run(const std::function<void()>& command);
 
+  // Writes the text typed into editor into field of dataset, read as the
+  // field's type. Text that does not read is refused as a warning naming the
+  // editor's caption (the label whose buddy it is); the text stays in the
+  // editor, the row in edit, and a save that wrote this edit first stops.
+  bool writeFieldText(QWidget* editor, db::Dataset& dataset, const QString& field, const QString& text);
+  // The caption the person reads beside editor, without its '&'; empty when
+  // no label names it.
+  QString captionOf(const QWidget* editor) const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Esc
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The template is a fixed-size dialog: fixed at the size its layout asks
+  // for now, so every control and page shows. Run on every show, after the
+  // descendant has rendered what the show changed.
+  void fixSizeToLayout();
 
  private:
   QAction* addCommand(DetailCommand command, const char* name, const QString& caption, const QString& hint,
@@ -64,6 +77,7 @@ class DetailView : public QDialog {
   QWidget* firstTabField_ = nullptr;
   bool closing_ = false;          // a close the form already allowed
   bool writingPendingEdit_ = false;
+  bool pendingEditRefused_ = false;  // the pending edit's text was refused
 };
 
 }  // namespace pcp::framework

@@ -32,6 +32,10 @@ class PreviewView : public QDialog {
   PreviewView(TF_Preview& form, QWidget* parent) : QDialog(parent), form_(form) {
     setObjectName(QStringLiteral("TF_Preview"));
     setWindowTitle(tr("Visualização"));
+    // A plain dialog has no maximise button, and window managers keep such
+    // a window at its own size: the preview is a window that can be maximised.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -93,6 +97,13 @@ class PreviewView : public QDialog {
   }
 
  protected:
+  // exec() shows the dialog at its own size: the window opens maximised
+  // whatever happened to its state before.
+  void showEvent(QShowEvent* event) override {
+    if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
+    QDialog::showEvent(event);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == pageEdit_ && event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);

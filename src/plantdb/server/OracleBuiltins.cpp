@@ -1,5 +1,9 @@
 #include "plantdb/server/OracleBuiltins.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "plantdb/server/OracleValues.h"
 #include "plantdb/server/ServerFunction.h"
 #include "plantdb/server/Sqlite.h"
@@ -110,6 +114,87 @@ void substr(const Call& call) {
   call.returnText(text.mid(position - 1, length));
 }
 
+// SQLite's UPPER, LOWER and LIKE fold ASCII letters only and LIKE ignores
+// letter case; the plant's server folds every letter ("Miúdos" -> "MIÚDOS")
+// and matches LIKE with case. Searches must find on the stand-in exactly what
+// they find on the server.
+void foldCase(const Call& call, bool upper) {
+  if (call.isNull(0)) return call.returnNull();
+  const QString text = call.text(0);
+  call.returnText(upper ? text.toUpper() : text.toLower());
+}
+
+struct LikeToken {
+  enum Kind { Literal, AnyOne, AnyRun } kind;
+  char32_t letter;
+};
+
+// Characters, not UTF-16 units: '_' takes one letter even outside the BMP.
+std::vector<LikeToken> likeTokens(const std::u32string& pattern, std::optional<char32_t> escape) {
+  std::vector<LikeToken> tokens;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char32_t c = pattern[i];
+    if (escape && c == *escape) {
+      // As on the server: only a wildcard or the escape itself may follow.
+      if (i + 1 >= pattern.size() ||
+          (pattern[i + 1] != U'%' && pattern[i + 1] != U'_' && pattern[i + 1] != *escape)) {
+        throw ServerError(QStringLiteral("ORA-01424: caractere ausente ou inválido após o caractere de escape"));
+      }
+      tokens.push_back({LikeToken::Literal, pattern[++i]});
+    } else if (c == U'%') {
+      if (tokens.empty() || tokens.back().kind != LikeToken::AnyRun) tokens.push_back({LikeToken::AnyRun, 0});
+    } else if (c == U'_') {
+      tokens.push_back({LikeToken::AnyOne, 0});
+    } else {
+      tokens.push_back({LikeToken::Literal, c});
+    }
+  }
+  return tokens;
+}
+
+// Greedy match that backtracks to the last '%' only, so it stays linear in
+// practice and never recurses.
+bool likeMatches(const std::vector<LikeToken>& tokens, const std::u32string& text) {
+  std::size_t t = 0;
+  std::size_t p = 0;
+  std::optional<std::size_t> runAt;
+  std::size_t runText = 0;
+  while (t < text.size()) {
+    if (p < tokens.size() && tokens[p].kind == LikeToken::AnyRun) {
+      runAt = p++;
+      runText = t;
+    } else if (p < tokens.size() &&
+               (tokens[p].kind == LikeToken::AnyOne || tokens[p].letter == text[t])) {
+      ++p;
+      ++t;
+    } else if (runAt) {
+      p = *runAt + 1;
+      t = ++runText;
+    } else {
+      return false;
+    }
+  }
+  while (p < tokens.size() && tokens[p].kind == LikeToken::AnyRun) ++p;
+  return p == tokens.size();
+}
+
+// SQLite calls like(pattern, text[, escape]) for "text LIKE pattern [ESCAPE e]".
+void oracleLike(const Call& call) {
+  for (int i = 0; i < call.argumentCount(); ++i) {
+    if (call.isNull(i)) return call.returnNull();
+  }
+  std::optional<char32_t> escape;
+  if (call.argumentCount() > 2) {
+    const std::u32string e = call.text(2).toStdU32String();
+    if (e.size() != 1) {
+      throw ServerError(QStringLiteral("ORA-01425: o caractere de escape deve ser uma cadeia de comprimento 1"));
+    }
+    escape = e.front();
+  }
+  const auto tokens = likeTokens(call.text(0).toStdU32String(), escape);
+  call.returnInteger(likeMatches(tokens, call.text(1).toStdU32String()) ? 1 : 0);
+}
+
 }  // namespace
 
 void registerOracleBuiltins(Session& session) {
@@ -126,6 +211,9 @@ void registerOracleBuiltins(Session& session) {
   registerFunctionArities(session, QStringLiteral("RPAD"), 2, 3, [](const Call& call) { pad(call, false); });
   registerFunctionArities(session, QStringLiteral("INSTR"), 2, 4, instr);
   registerFunctionArities(session, QStringLiteral("SUBSTR"), 2, 3, substr);
+  registerFunction(session, QStringLiteral("UPPER"), 1, [](const Call& call) { foldCase(call, true); });
+  registerFunction(session, QStringLiteral("LOWER"), 1, [](const Call& call) { foldCase(call, false); });
+  registerFunctionArities(session, QStringLiteral("LIKE"), 2, 3, oracleLike);
 }
 
 }  // namespace pcp::plantdb::server
