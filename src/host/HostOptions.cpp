@@ -63,6 +63,9 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
   options.passwordFile = parser.value(passwordFile);
   options.modeless = parser.isSet(modeless);
   options.screenshotPath = parser.value(screenshot);
+  // The screenshots of each tab: the module hears of it as the session
+  // parameter OPENING TAB, never from the environment.
+  if (!options.screenshotPath.isEmpty()) options.openingTab = qEnvironmentVariable("PCP_SCHEDULING_TAB").trimmed();
 
   const auto languageNumber = numberIn(parser.value(language), 1, 3);
   if (!languageNumber) return refuse(QStringLiteral("--language must be 1, 2 or 3"));

@@ -15,6 +15,7 @@ struct HostOptions {
   int company = 1;           // the company (plant) the session works for
   bool modeless = false;
   QString screenshotPath;    // render the opening screen to this PNG and exit
+  QString openingTab;        // with --screenshot: PCP_SCHEDULING_TAB, the tab to picture
 };
 
 // Parses the command line. Prints help, or what is wrong, and returns nothing

@@ -6,12 +6,14 @@
 namespace pcp::host {
 
 QList<SessionParameter> hostSessionParameters(const HostOptions& options, const QString& userName) {
-  return {
+  QList<SessionParameter> parameters = {
       {QStringLiteral("SERVER NAME"), options.databasePath},
       {QStringLiteral("USER NAME"), userName},
       {QStringLiteral("LANGUAGE"), QString::number(options.language)},
       {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)},
   };
+  if (!options.openingTab.isEmpty()) parameters.append({QStringLiteral("OPENING TAB"), options.openingTab});
+  return parameters;
 }
 
 void writeSessionParameters(const QString& connectionName, const QList<SessionParameter>& parameters) {

@@ -17,7 +17,9 @@ struct SessionParameter {
   QString value;
 };
 
-// The parameters of this session, in the order the host writes them.
+// The parameters of this session, in the order the host writes them:
+// SERVER NAME, USER NAME, LANGUAGE, DEFAULT COMPANY, and OPENING TAB (the
+// scheduling screen's tab, for screenshots) when one is asked for.
 QList<SessionParameter> hostSessionParameters(const HostOptions& options, const QString& userName);
 
 // Writes the rows on the named open connection, positions counted from 1.

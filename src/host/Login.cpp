@@ -1,10 +1,12 @@
 #include "host/Login.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -71,6 +73,19 @@ std::optional<Credentials> firstCredentials(const QString& credentialsFile) {
 
 void logIn(const QSqlDatabase& db, const Credentials& credentials) {
   plantdb::server::logIn(plantdb::server::sqliteHandle(db), credentials.user, credentials.password);
+}
+
+std::unique_ptr<QTranslator> installQtTranslation(int language) {
+  const QString name = language == 1 ? QStringLiteral("qtbase_pt_BR") : language == 2 ? QStringLiteral("qtbase_es") : QString();
+  if (name.isEmpty()) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(name, folder)) {
+    qWarning("Qt's translation %s is not in %s: Qt's own dialogs stay in English", qPrintable(name), qPrintable(folder));
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
 }
 
 bool logInWithDialog(const QSqlDatabase& db, QString* userName) {

@@ -3,6 +3,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QTranslator>
+#include <memory>
 #include <optional>
 
 namespace pcp::host {
@@ -23,6 +25,12 @@ std::optional<Credentials> firstCredentials(const QString& credentialsFile);
 // Binds the connection's session to the user. Throws std::runtime_error with
 // the server's refusal, the same for an unknown user and a wrong password.
 void logIn(const QSqlDatabase& db, const Credentials& credentials);
+
+// Installs Qt's own translation (qtbase_pt_BR, qtbase_es) for the host's
+// --language, so the login dialog's buttons speak it before the module
+// loads; nothing for English, or when Qt's translations are not installed
+// (logged). Removed when the returned translator is destroyed.
+std::unique_ptr<QTranslator> installQtTranslation(int language);
 
 // Asks for user and password until the server accepts them; false when the
 // person cancels.

@@ -3,6 +3,9 @@
 // parameters for the module, loads the module and hands it the connection.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QFileInfo>
 #include <QWidget>
@@ -14,6 +17,7 @@
 #include <string_view>
 
 #include "host/DemoPlant.h"
+#include "host/HeadlessDisplay.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
 #include "host/Login.h"
@@ -33,19 +37,54 @@ bool hasOption(int argc, char** argv, std::string_view name) {
   return false;
 }
 
-// Without a display the GUI is served over VNC on the loopback address only;
-// a screenshot never needs a display at all.
+bool hasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// A screenshot never needs a display; a platform chosen outside is kept.
 void choosePlatform(int argc, char** argv) {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  if (hasOption(argc, argv, "--screenshot")) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && hasOption(argc, argv, "--screenshot")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return;
   }
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "vnc:addr=127.0.0.1:port=5900:size=1440x900");
-    std::printf("No display: connect a VNC viewer to 127.0.0.1:5900 to use the program.\n");
-    std::fflush(stdout);
+}
+
+bool needsHeadlessDisplay(int argc, char** argv) {
+  return !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !hasOption(argc, argv, "--screenshot") && !hasDisplay();
+}
+
+// Without a display this process only keeps the virtual display and its
+// VNC server (this machine only, with a password) and runs the host again
+// as its child on that display; the servers end when the child does.
+int runOnHeadlessDisplay(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const auto options = pcp::host::parseHostOptions(QCoreApplication::arguments());
+  if (!options) return EXIT_FAILURE;
+  const QString passwordFile = pcp::host::vncPasswordPath(QFileInfo(options->databasePath).absoluteFilePath());
+  QDir().mkpath(QFileInfo(passwordFile).absolutePath());
+  pcp::host::ensureVncPassword(passwordFile);
+  pcp::host::HeadlessDisplay display({passwordFile});
+  display.start();
+  std::printf("%s", qPrintable(pcp::host::headlessConnectMessage(display, passwordFile)));
+  std::fflush(stdout);
+
+  QProcess host;
+  host.setProcessEnvironment(display.clientEnvironment(QProcessEnvironment::systemEnvironment()));
+  host.setProcessChannelMode(QProcess::ForwardedChannels);
+  host.setInputChannelMode(QProcess::ForwardedInputChannel);
+  pcp::host::stopWithThisProcess(host);
+  host.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+  if (!host.waitForStarted()) throw std::runtime_error(host.errorString().toStdString());
+  while (!host.waitForFinished(1000)) {
+    if (!display.running()) {
+      std::fprintf(stderr, "pcp-host: the virtual display or its VNC server ended\n");
+      host.terminate();
+      host.waitForFinished(3000);
+      host.kill();
+      host.waitForFinished(3000);
+      return EXIT_FAILURE;
+    }
   }
+  return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : EXIT_FAILURE;
 }
 
 bool saveScreenshot(const QString& path) {
@@ -102,6 +141,7 @@ int run(const pcp::host::HostOptions& options) {
   }
   const QString connectionName = QString::fromLatin1(kHostConnection);
   const QSqlDatabase db = pcp::plantdb::openPlantDatabase({options.databasePath, connectionName});
+  const auto qtTranslation = pcp::host::installQtTranslation(options.language);
   const std::optional<QString> user = logIn(db, options);
   if (!user) return EXIT_FAILURE;
   pcp::host::setCurrentCompany(connectionName, options.company);
@@ -123,6 +163,14 @@ int run(const pcp::host::HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (needsHeadlessDisplay(argc, argv)) {
+    try {
+      return runOnHeadlessDisplay(argc, argv);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "pcp-host: %s\n", e.what());
+      return EXIT_FAILURE;
+    }
+  }
   choosePlatform(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pcp-host"));

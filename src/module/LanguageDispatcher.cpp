@@ -1,6 +1,7 @@
 #include "module/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <stdexcept>
 
@@ -18,6 +19,33 @@ QString translationResource(Language language) {
   return {};
 }
 
+QString qtTranslationName(Language language) {
+  switch (language) {
+    case Language::Portuguese: return QStringLiteral("qtbase_pt_BR");
+    case Language::Spanish: return QStringLiteral("qtbase_es");
+    case Language::English: break;
+  }
+  return {};
+}
+
+// Qt's own texts in the language, or nothing (English, or the translation
+// not installed: a cosmetic loss that must not stop the module).
+std::unique_ptr<QTranslator> loadQtTranslation(Language language) {
+  const QString name = qtTranslationName(language);
+  if (name.isEmpty()) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(name, folder)) {
+    qWarning("Qt's translation %s is not in %s: Qt's own dialogs stay in English", qPrintable(name), qPrintable(folder));
+    return nullptr;
+  }
+  return translator;
+}
+
+void removeTranslator(const std::unique_ptr<QTranslator>& translator) {
+  if (translator) QCoreApplication::removeTranslator(translator.get());
+}
+
 }  // namespace
 
 Language languageFromParameter(const QString& value) {
@@ -29,10 +57,13 @@ Language languageFromParameter(const QString& value) {
   return Language(number);
 }
 
-LanguageDispatcher::LanguageDispatcher() = default;
+LanguageDispatcher::LanguageDispatcher() : qtTranslator_(loadQtTranslation(active_)) {
+  if (qtTranslator_) QCoreApplication::installTranslator(qtTranslator_.get());
+}
 
 LanguageDispatcher::~LanguageDispatcher() {
-  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  removeTranslator(translator_);
+  removeTranslator(qtTranslator_);
 }
 
 void LanguageDispatcher::setActiveLanguage(Language language) {
@@ -44,10 +75,16 @@ void LanguageDispatcher::setActiveLanguage(Language language) {
     if (!next->load(resource)) {
       throw std::runtime_error("cannot load the module's translation " + resource.toStdString());
     }
-    QCoreApplication::installTranslator(next.get());
   }
-  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  std::unique_ptr<QTranslator> nextQt = loadQtTranslation(language);
+  // Install the new pair before removing the old: no moment falls back to
+  // the source texts.
+  if (next) QCoreApplication::installTranslator(next.get());
+  if (nextQt) QCoreApplication::installTranslator(nextQt.get());
+  removeTranslator(translator_);
+  removeTranslator(qtTranslator_);
   translator_ = std::move(next);
+  qtTranslator_ = std::move(nextQt);
   active_ = language;
 }
 

@@ -5,6 +5,10 @@
 // translator makes Qt send QEvent::LanguageChange to every widget, and each
 // view retranslates its captions on it (see ErrorBoxView for the pattern);
 // headless code translates when it builds a text, so it follows at once.
+// Beside the module's translator sits one of Qt's own (qtbase_<lang>.qm from
+// Qt's translations folder) for the buttons and dialogs Qt words itself
+// (message box buttons, calendar, print dialog): Portuguese and Spanish; for
+// English Qt needs none. Missing, it is logged and Qt's texts stay English.
 
 #include <QString>
 #include <memory>
@@ -21,8 +25,8 @@ Language languageFromParameter(const QString& value);
 
 class LanguageDispatcher {
  public:
-  LanguageDispatcher();
-  ~LanguageDispatcher();  // removes its translator: the module's texts go back to Portuguese
+  LanguageDispatcher();   // Portuguese: installs Qt's Portuguese texts
+  ~LanguageDispatcher();  // removes its translators: the module's texts go back to Portuguese
   LanguageDispatcher(const LanguageDispatcher&) = delete;
   LanguageDispatcher& operator=(const LanguageDispatcher&) = delete;
 
@@ -33,7 +37,8 @@ class LanguageDispatcher {
 
  private:
   Language active_ = Language::Portuguese;
-  std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<QTranslator> translator_;    // the module's texts; none for Portuguese
+  std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts; none for English
 };
 
 }  // namespace pcp::module

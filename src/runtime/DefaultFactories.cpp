@@ -4,10 +4,12 @@
 //     it is plugged in, the error box records and cleans up without showing
 //     anything;
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
-//     it opens on its rows (detail: the order detail form).
+//     it opens on its rows (detail: the order detail form), on the tab the
+//     host's OPENING TAB session parameter names, if any.
 
 #include "detail/OrderDetailFactory.h"
 #include "framework/search/SearchDialogs.h"
+#include "module/ModuleObjects.h"
 #include "runtime/ModuleFactories.h"
 #include "scheduling/SchedulingFactory.h"
 
@@ -19,7 +21,10 @@ ModuleFactories defaultModuleFactories() {
   factories.schedulingScreen = [](const db::Connection& connection, ui::Interaction& interaction) {
     scheduling::SchedulingForms forms;
     forms.orderDetail = detail::createOrderDetail;
-    return scheduling::createSchedulingScreen(connection, interaction, std::move(forms));
+    const auto& dataModule = moduleObjects().dataModuleLibrary;
+    const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();
+    return scheduling::createSchedulingScreen(connection, interaction, std::move(forms),
+                                              scheduling::openingTabFromParameter(openingTab));
   };
   return factories;
 }

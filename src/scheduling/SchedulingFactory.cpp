@@ -1,6 +1,6 @@
 #include "scheduling/SchedulingFactory.h"
 
-#include <QtGlobal>
+#include <QStringList>
 
 #include "scheduling/SchedulingView.h"
 
@@ -8,34 +8,34 @@ namespace pcp::scheduling {
 
 namespace {
 
-// PCP_SCHEDULING_TAB (genericas, programadas, industrializados, encomenda)
-// opens the screen on that tab, on the first line that has it: the host's
-// screenshots of each tab are taken this way. The processed-products tab then
-// lists the two weeks around its day, so the picture shows orders under their
-// mother orders rather than one day that may have none.
-void openOnRequestedTab(SchedulingView& view) {
-  const QString requested = qEnvironmentVariable("PCP_SCHEDULING_TAB").trimmed().toLower();
-  static const QStringList kNames{QStringLiteral("genericas"), QStringLiteral("programadas"),
-                                  QStringLiteral("industrializados"), QStringLiteral("encomenda")};
-  const qsizetype tab = kNames.indexOf(requested);
-  if (tab < 0) return;
-  view.showTabOfFirstLine(SchedulingTab(tab));
+void openOnTab(SchedulingView& view, SchedulingTab tab) {
+  view.showTabOfFirstLine(tab);
   SchedulingScreen& screen = view.screen();
-  if (SchedulingTab(tab) == SchedulingTab::Industrializados && screen.activeTab() == SchedulingTab::Industrializados) {
+  if (tab == SchedulingTab::Industrializados && screen.activeTab() == SchedulingTab::Industrializados) {
     screen.setPeriodo(screen.dataInicio().addDays(-7), screen.dataFinal().addDays(7));
   }
 }
 
 }  // namespace
 
+std::optional<SchedulingTab> openingTabFromParameter(const QString& value) {
+  static const QStringList kOpeningTabNames{QStringLiteral("genericas"), QStringLiteral("programadas"),
+                                            QStringLiteral("industrializados"), QStringLiteral("encomenda")};
+  const qsizetype tab = kOpeningTabNames.indexOf(value.trimmed().toLower());
+  if (tab < 0) return std::nullopt;
+  return SchedulingTab(tab);
+}
+
 std::unique_ptr<QWidget> createSchedulingScreen(const db::Connection& connection, ui::Interaction& interaction,
-                                                SchedulingForms forms) {
+                                                SchedulingForms forms, std::optional<SchedulingTab> openingTab) {
   auto screen = std::make_unique<SchedulingScreen>(connection, interaction);
   screen->setForms(std::move(forms));
   auto view = std::make_unique<SchedulingView>(std::move(screen));
-  SchedulingView* shown = view.get();
-  QObject::connect(shown, &SchedulingView::shown, shown, [shown] { openOnRequestedTab(*shown); },
-                   Qt::SingleShotConnection);
+  if (openingTab) {
+    SchedulingView* shown = view.get();
+    QObject::connect(shown, &SchedulingView::shown, shown, [shown, tab = *openingTab] { openOnTab(*shown, tab); },
+                     Qt::SingleShotConnection);
+  }
   return view;
 }
 

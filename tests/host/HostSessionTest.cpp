@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "db/Query.h"
@@ -8,6 +9,7 @@
 #include "module/LibraryDataModule.h"
 #include "plantdb/server/DatabaseUsers.h"
 #include "plantdb/server/Sqlite.h"
+#include "scheduling/SchedulingFactory.h"
 #include "support/PlantDbFixture.h"
 
 namespace pcp::host {
@@ -45,6 +47,50 @@ TEST(HostSession, TheModuleTakesOverWhatTheHostLeftAndNoPasswordIsWritten) {
   EXPECT_EQ(dataModule.languageDispatcher().activeLanguage(), module::Language::English);
   EXPECT_EQ(db::Query::scalar(connection, QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA() FROM DUAL")).toInt(), 12);
   EXPECT_EQ(db::Query::scalar(connection, QStringLiteral("SELECT USER FROM DUAL")).toString(), QStringLiteral("PLANEJADOR"));
+}
+
+// The screenshot of one tab: the host names it as a session parameter and
+// the module's screen factory reads the name.
+TEST(HostSession, TheOpeningTabOfAScreenshotReachesTheModuleAsAParameter) {
+  pcp::test::PlantDb plant;
+  HostOptions options;
+  options.databasePath = QStringLiteral("/srv/plant.db");
+  options.openingTab = QStringLiteral("Industrializados");
+  writeSessionParameters(plant.connectionName(), hostSessionParameters(options, QStringLiteral("PLANEJADOR")));
+  module::LibraryDataModule dataModule;
+  dataModule.adoptHostConnection(plant.connectionName());
+  const QString named = dataModule.parameters().value(QStringLiteral("OPENING TAB"));
+  EXPECT_EQ(named, QStringLiteral("Industrializados"));
+
+  const struct {
+    QString value;
+    std::optional<scheduling::SchedulingTab> tab;
+  } cases[] = {
+      {named, scheduling::SchedulingTab::Industrializados},
+      {QStringLiteral("genericas"), scheduling::SchedulingTab::Genericas},
+      {QStringLiteral(" PROGRAMADAS "), scheduling::SchedulingTab::Programadas},
+      {QStringLiteral("encomenda"), scheduling::SchedulingTab::ProducaoEncomenda},
+      {QString(), std::nullopt},
+      {QStringLiteral("outra"), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(scheduling::openingTabFromParameter(c.value), c.tab) << qPrintable(c.value);
+}
+
+// The login dialog comes before the module: its Qt buttons follow --language.
+TEST(HostLogin, QtsOwnButtonsSpeakTheHostsLanguage) {
+  const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  const struct {
+    int language;
+    const char* cancel;
+  } cases[] = {{1, "Cancelar"}, {2, "Cancelar"}, {3, "Cancel"}};
+  for (const auto& c : cases) {
+    {
+      const auto translation = installQtTranslation(c.language);
+      EXPECT_EQ(translation != nullptr, c.language != 3) << c.language;
+      EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel)) << c.language;
+    }
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel")) << "removed with the translator";
+  }
 }
 
 TEST(HostLogin, PasswordAndCredentialsFilesGiveTheirFirstLine) {

@@ -111,5 +111,29 @@ TEST(Language, TheHostsLanguageParameterSetsTheActiveLanguage) {
   }
 }
 
+// Qt words its own buttons and dialogs (message box buttons, calendar, print
+// dialog); they follow the session's language beside the module's texts.
+TEST(Language, QtsOwnTextsFollowTheLanguageAndGoWithTheDispatcher) {
+  const auto qtButton = [](const char* text) { return QCoreApplication::translate("QPlatformTheme", text); };
+  const auto qtClose = [&] { return qtButton("Close"); };
+  ASSERT_EQ(qtClose(), QStringLiteral("Close")) << "no Qt translation before the module's";
+  {
+    LanguageDispatcher dispatcher;
+    EXPECT_EQ(qtButton("Cancel"), QStringLiteral("Cancelar")) << "Portuguese from the start";
+    const struct {
+      Language language;
+      const char* close;
+    } steps[] = {
+        {Language::Spanish, "Cerrar"}, {Language::English, "Close"}, {Language::Portuguese, "Fechar"},
+        {Language::Spanish, "Cerrar"},
+    };
+    for (const auto& step : steps) {
+      dispatcher.setActiveLanguage(step.language);
+      EXPECT_EQ(qtClose(), QString::fromUtf8(step.close)) << int(step.language);
+    }
+  }
+  EXPECT_EQ(qtClose(), QStringLiteral("Close")) << "released with the dispatcher";
+}
+
 }  // namespace
 }  // namespace pcp::module

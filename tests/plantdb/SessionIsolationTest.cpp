@@ -84,6 +84,29 @@ TEST_F(SessionIsolation, ServerClockIsSharedByTheFile) {
   EXPECT_EQ(plantdb::serverClock(second).date(), QDate(2030, 1, 2));
 }
 
+// A boundary test stops the clock instead of racing it; the offset set
+// before is kept and runs again after the release.
+TEST_F(SessionIsolation, AFixedServerClockStandsStillOnEveryConnectionUntilReleased) {
+  plantdb::setServerClock(first, QDateTime(QDate(2030, 1, 2), QTime(12, 0)));
+  plantdb::fixServerClock(second, QDateTime(QDate(2027, 3, 31), QTime(23, 59, 59, 900)));
+  const QString sysdate = QStringLiteral("SELECT ORA_SYSDATE()");
+  const struct {
+    const char* read;
+    QSqlDatabase* connection;
+  } reads[] = {{"first", &first}, {"second", &second}, {"first again", &first}, {"second again", &second}};
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.read);
+    EXPECT_EQ(scalar(*read.connection, sysdate).toString(), QStringLiteral("2027-03-31 23:59:59"));
+    EXPECT_EQ(plantdb::serverClock(*read.connection), QDateTime(QDate(2027, 3, 31), QTime(23, 59, 59)));
+  }
+
+  plantdb::releaseServerClock(first);
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.read);
+    EXPECT_TRUE(scalar(*read.connection, sysdate).toString().startsWith(QLatin1String("2030-01-02 ")));
+  }
+}
+
 TEST(SessionOnNewConnections, AConnectionTheModuleOpensItselfIsAServerSession) {
   PlantDb plant{PlantDb::Storage::TempFile};
   QSqlDatabase db = plant.database();

@@ -35,9 +35,17 @@ QStringList schemaV2() {
   };
 }
 
+// Version 3: the server clock can be stopped at a fixed time (tests of a
+// boundary, demos); NULL is the running clock.
+QStringList schemaV3() {
+  return {
+      "ALTER TABLE PLANTDB_CLOCK ADD COLUMN FIXED_AT TEXT",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}};
   return list;
 }
 

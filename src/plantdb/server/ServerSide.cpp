@@ -81,6 +81,10 @@ void setServerClock(QSqlDatabase& db, const QDateTime& now) {
 
 QDateTime serverClock(QSqlDatabase& db) { return serverNow(sqliteHandle(db)); }
 
+void fixServerClock(QSqlDatabase& db, const QDateTime& at) { server::fixServerClock(sqliteHandle(db), at); }
+
+void releaseServerClock(QSqlDatabase& db) { server::releaseServerClock(sqliteHandle(db)); }
+
 void setSequenceValue(QSqlDatabase& db, const QString& flatName, qint64 lastValue) {
   server::setSequenceValue(sqliteHandle(db), flatName, lastValue);
 }

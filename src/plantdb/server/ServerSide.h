@@ -6,8 +6,9 @@
 // Registered on each connection (SQLite functions; names from
 // db/DialectNames.h, packages under SCHEMA__PACKAGE__MEMBER):
 //   ORA_SYSDATE()             server clock 'YYYY-MM-DD HH:MM:SS': the system
-//                             clock plus the file's offset (PLANTDB_CLOCK), so
-//                             every connection of a plant reads one clock
+//                             clock plus the file's offset (PLANTDB_CLOCK), or
+//                             the file's fixed time while one is set, so every
+//                             connection of a plant reads one clock
 //   ORA_USER(), ORA_UID()     the logged-in database user (upper case) and its
 //                             id; NULL before logIn
 //   ORA_NEXTVAL('OWNER__SEQ'), ORA_CURRVAL('OWNER__SEQ')
@@ -69,8 +70,13 @@ using server::UserPermissions;
 
 // --- server clock (shared by every connection of the file) ---
 void setServerClockOffset(QSqlDatabase& db, qint64 seconds);
-void setServerClock(QSqlDatabase& db, const QDateTime& now);
+void setServerClock(QSqlDatabase& db, const QDateTime& now);  // runs on from now
 QDateTime serverClock(QSqlDatabase& db);
+// Stops the clock at `at` (whole seconds) for every connection of the file,
+// so a test of a boundary does not race it; the offset stays and applies
+// again after releaseServerClock.
+void fixServerClock(QSqlDatabase& db, const QDateTime& at);
+void releaseServerClock(QSqlDatabase& db);
 
 // --- sequences ---
 // `lastValue` becomes the last number handed out: the next NEXTVAL answers
