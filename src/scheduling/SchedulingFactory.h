@@ -7,7 +7,7 @@
 
 #include "db/Connection.h"
 #include "module/Interaction.h"
-#include "scheduling/OrderForms.h"
+#include "scheduling/SchedulingPorts.h"
 
 namespace pcp::scheduling {
 

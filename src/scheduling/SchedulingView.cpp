@@ -115,7 +115,7 @@ QWidget* SchedulingView::buildGenericPage() {
   genericGrid_->setItemDelegate(new RowStyleDelegate(
       [this](int row, bool) {
         const db::Dataset& orders = screen_->MainTable();
-        return genericGridStyle(orders.value(row, orders.fieldIndex(QStringLiteral("SITUACAO"))).toString());
+        return genericGridStyle(orders.value(row, QStringLiteral("SITUACAO")).toString());
       },
       genericGrid_));
   // One line per order, columns as wide as what the orders read show.
