@@ -7,8 +7,8 @@ namespace pcp::plantdb::server {
 
 namespace {
 
-const QString kInconsistenciaSchema = QStringLiteral("ZELTA_FIS");
-const QString kInconsistenciaPackage = QStringLiteral("PKG_INCONSISTENCIA_CONTABIL");
+const QString kSchema = QStringLiteral("ZELTA_FIS");
+const QString kPackage = QStringLiteral("PKG_INCONSISTENCIA_CONTABIL");
 
 // Copies the inconsistencies of the session's last accounting attempt into
 // the table the module lists them from.
@@ -50,9 +50,9 @@ void notePending(const Call& call) {
 }  // namespace
 
 void registerPkgInconsistenciaContabil(Session& session) {
-  registerPackageMember(session, kInconsistenciaSchema, kInconsistenciaPackage, QStringLiteral("GRAVA_INCONSISTENCIA"), 0, recordPending);
-  registerPackageMember(session, kInconsistenciaSchema, kInconsistenciaPackage, QStringLiteral("ZERA_INCONSISTENCIA"), 0, reset);
-  registerPackageMember(session, kInconsistenciaSchema, kInconsistenciaPackage, QStringLiteral("REGISTRA_INCONSISTENCIA"), 5, notePending);
+  registerPackageMember(session, kSchema, kPackage, QStringLiteral("GRAVA_INCONSISTENCIA"), 0, recordPending);
+  registerPackageMember(session, kSchema, kPackage, QStringLiteral("ZERA_INCONSISTENCIA"), 0, reset);
+  registerPackageMember(session, kSchema, kPackage, QStringLiteral("REGISTRA_INCONSISTENCIA"), 5, notePending);
 }
 
 }  // namespace pcp::plantdb::server
