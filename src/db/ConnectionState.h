@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -31,6 +32,8 @@ struct ConnectionState {
   // Translations by Oracle text. Bounded: dynamic SQL with literals would
   // otherwise grow it without end.
   QList<TranslatedStatement> translate(const QString& oracleSql);
+  // The Oracle texts whose translations are kept (to check what is kept).
+  QStringList cachedTexts() const { return translations_.keys(); }
 
  private:
   QHash<QString, QList<TranslatedStatement>> translations_;

@@ -144,6 +144,8 @@ class Dataset {
 
   // Any row, by index (for views).
   QVariant value(int row, int field) const;
+  // Any row, by field name (a name the dataset does not have is an error).
+  QVariant value(int row, const QString& field) const { return value(row, requireField(field)); }
   QString displayText(int row, int field) const;
   UpdateStatus updateStatus(int row) const;
 

@@ -21,8 +21,4 @@ QVariant fromDatabase(const QVariant& raw, FieldType type);
 // Null (Oracle semantics), bool becomes 0/1.
 QVariant toDatabase(const QVariant& value);
 
-// A 0/1 setting or flag read from the plant is on only when it is exactly 1;
-// Null (no setting) is off.
-inline bool isOne(const QVariant& value) { return !value.isNull() && value.toInt() == 1; }
-
 }  // namespace pcp::db

@@ -18,7 +18,7 @@ QString bindKey(const QString& name) {
 }  // namespace
 
 Query::Query(const Connection& connection, const QString& sql)
-    : connection_(connection), sql_(sql), query_(connection.database()) {
+    : connection_(connection), sql_(sql), shownSql_(sql), query_(connection.database()) {
   query_.setForwardOnly(true);
 }
 
@@ -33,20 +33,29 @@ Query& Query::bind(const QVariantMap& values) {
 }
 
 void Query::exec() {
-  if (!connection_.isValid()) throw DbError(QStringLiteral("Query on a connection not adopted"), sql_);
+  if (!connection_.isValid()) throw DbError(QStringLiteral("Query on a connection not adopted"), shownSql_);
   ConnectionState& state = connection_.state();
   // Autonomous writes left by a transaction the host has since ended go first.
   if (!state.pendingWrites.isEmpty()) AutonomousWriter::flush(connection_);
-  const QList<TranslatedStatement> statements = state.translate(sql_);
+  QList<TranslatedStatement> statements;
+  if (!carriesSecret_) {
+    statements = state.translate(sql_);
+  } else {
+    try {
+      statements = state.dialect->translate(sql_);
+    } catch (const DbError& error) {
+      throw secretFailure(error.databaseText());
+    }
+  }
   rowsAffected_ = 0;
   columnIndex_.clear();
   for (qsizetype i = 0; i < statements.size(); ++i) {
     const TranslatedStatement& statement = statements.at(i);
-    if (!query_.prepare(statement.sql)) throw databaseError(query_.lastError(), sql_);
+    if (!query_.prepare(statement.sql)) throw failure(query_.lastError());
     for (qsizetype p = 0; p < statement.parameterNames.size(); ++p) {
       query_.bindValue(int(p), toDatabase(binds_.value(statement.parameterNames.at(p))));
     }
-    if (!query_.exec()) throw databaseError(query_.lastError(), sql_);
+    if (!query_.exec()) throw failure(query_.lastError());
     if (!query_.isSelect()) rowsAffected_ += query_.numRowsAffected();
     if (i + 1 < statements.size()) query_.finish();
   }
@@ -57,13 +66,23 @@ void Query::exec() {
   }
 }
 
+DbError Query::failure(const QSqlError& error) const {
+  if (!carriesSecret_) return databaseError(error, sql_);
+  return secretFailure(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+DbError Query::secretFailure(QString text) const {
+  if (!secret_.isEmpty()) text.replace(secret_, QStringLiteral("***"));
+  return DbError(text, shownSql_);
+}
+
 bool Query::next() { return query_.next(); }
 
 bool Query::isNull(const QString& column) const { return value(column).isNull(); }
 
 QVariant Query::value(const QString& column) const {
   const int index = columnIndex_.value(column.toUpper(), -1);
-  if (index < 0) throw DbError(QStringLiteral("Field '%1' not found").arg(column), sql_);
+  if (index < 0) throw DbError(QStringLiteral("Field '%1' not found").arg(column), shownSql_);
   return query_.value(index);
 }
 
@@ -96,6 +115,15 @@ int Query::execute(const Connection& c, const QString& sql, const QVariantMap& b
   Query query(c, sql);
   query.bind(binds).exec();
   return query.rowsAffected();
+}
+
+void Query::executeWithSecret(const Connection& c, const QString& sql, const QString& secret,
+                              const QString& shownSql) {
+  Query query(c, sql);
+  query.carriesSecret_ = true;
+  query.secret_ = secret;
+  query.shownSql_ = shownSql;
+  query.exec();
 }
 
 QVariant Query::scalar(const Connection& c, const QString& sql, const QVariantMap& binds) {

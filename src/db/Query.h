@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/FieldType.h"
 
 namespace pcp::db {
@@ -48,12 +49,24 @@ class Query {
   // One-shot helpers.
   static int execute(const Connection& c, const QString& sql, const QVariantMap& binds = {});
   static QVariant scalar(const Connection& c, const QString& sql, const QVariantMap& binds = {});
+  // A statement that must carry a secret as text (Oracle names a role's
+  // password as an identifier, never as a bind value). It is translated
+  // afresh, never kept in the connection's translation cache, and a failure
+  // is a DbError whose SQL is shownSql and whose text has the secret blanked.
+  static void executeWithSecret(const Connection& c, const QString& sql, const QString& secret,
+                                const QString& shownSql);
 
   QSqlQuery& raw() { return query_; }
 
  private:
+  DbError failure(const QSqlError& error) const;
+  DbError secretFailure(QString databaseText) const;
+
   Connection connection_;
   QString sql_;
+  bool carriesSecret_ = false;  // set only by executeWithSecret
+  QString secret_;
+  QString shownSql_;  // the SQL an error names: sql_ unless it carries a secret
   QVariantMap binds_;  // keys upper case, no colon
   QSqlQuery query_;
   QHash<QString, int> columnIndex_;  // upper-case column name -> index

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "scheduling/OrderForms.h"
+#include "scheduling/SchedulingPorts.h"
 
 namespace pcp::detail {
 

@@ -1,17 +1,19 @@
 #include "detail/OrderDetailForm.h"
 
-#include "db/FieldType.h"
 #include "db/Query.h"
 #include "detail/OrderDetailSql.h"
 #include "framework/search/SearchDialogs.h"
+#include "module/ExceptionHandler.h"
 #include "module/Refusal.h"
 #include "scheduling/SchedulingScreen.h"
 #include "services/Lookups.h"
+#include "services/ValueKinds.h"
 
 namespace pcp::detail {
 
+using services::isOne;
+
 namespace {
-using db::isOne;
 
 // The controls a situation that allows editing enables and any other
 // situation disables (buttons of the pages included: they read it when
@@ -31,7 +33,6 @@ const QStringList kEditingGrids{"cxGrid1.Editavel", "EncerramentoAutomatico.Edit
 const QStringList kReprocessControls{"b_addItem", "btnAlterarTara", "b_excluiItem", "b_addMateria", "b_excluiMateria"};
 const QStringList kMaterialControls{"b_addMateria", "b_excluiMateria", "b_modificaMateria"};
 const QStringList kJustificativa{"DBMemo1", "Label13"};
-
 
 }  // namespace
 
@@ -79,8 +80,8 @@ void OrderDetailForm::FormShow() {
 
   v_versao_controle_estoque = services::LeConfiguracao(c, QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toDouble();
   vFormaEntradaPadrao = h.fieldValue(QStringLiteral("FORMA_ENTRADA_PADRAO"));
-  habilitadoUE = verifica_habilitado_ue();
-  sender_insert.clear();
+  habilitadoUE_ = verifica_habilitado_ue();
+  sender_insert_.clear();
   vid_linha_producao = 0;
   // The line's settings go into a header being edited; a line that can no
   // longer be used was already said, and the person corrects it.
@@ -100,14 +101,15 @@ void OrderDetailForm::FormShow() {
     controls_.setCaption(QStringLiteral("b_EncerrarFechamento"), encerrar);
   }
   screen_.setarCaptionBotaoFechar();
-  controls_.setCaption(QStringLiteral("B_Fechar"), screen_.command(scheduling::SchedulingCommand::Fechar).caption,
+  fecharAcao_ = screen_.costClosing();
+  controls_.setCaption(QStringLiteral("B_Fechar"), scheduling::SchedulingScreen::costClosingCaption(fecharAcao_),
                        tr("Fechar Ordem de Produção"));
   controls_.setEnabled(QStringLiteral("B_Fechar"), bool(FecharReabrirOP));
   HabilitaBotoes();
   applyFamilyEditing();
 
   VerificaSituacao();
-  distribuiProducaoOrdemVenda = 0;
+  distribuiProducaoOrdemVenda_ = 0;
   VerificaReprocesso();
   // The line is chosen on the screen, never here.
   controls_.setEnabled({QStringLiteral("DBEdit6"), QStringLiteral("b_linha")}, false);
@@ -315,7 +317,6 @@ bool OrderDetailForm::novo() {
 
 void OrderDetailForm::B_FecharClick() {
   if (!FecharReabrirOP || !controls_.isEnabled(QStringLiteral("B_Fechar"))) return;
-  const QString caption = controls_[QStringLiteral("B_Fechar")].caption;
   const QString id = headerText(QStringLiteral("ID_TABELA_PCP"));
   struct StatusAgain {
     OrderDetailForm& form;
@@ -323,19 +324,25 @@ void OrderDetailForm::B_FecharClick() {
       try {
         form.reopenStatus();
       } catch (...) {
+        // The command's own outcome is what the person needs to see.
+        qWarning("Reopening Q_Status after the close command failed: %s",
+                 qPrintable(module::exceptionText(std::current_exception())));
       }
     }
   } statusAgain{*this};
-  if (caption.left(7) == QLatin1String("&Fechar")) {
+  if (scheduling::closes(fecharAcao_)) {
     if (!interaction().askYesNo(tr("Deseja Fechar a Ordem de Produção %1 ?").arg(id))) return;
     try {
       FecharReabrirOP(QLatin1Char('F'));
     } catch (const module::Refusal&) {
       throw;
-    } catch (const std::exception& e) {
-      interaction().error(tr("Erro: %1").arg(QString::fromUtf8(e.what())));
+    } catch (const std::exception&) {
+      // Shown and not passed on: the form stays open on the order.
+      const QString text = module::exceptionText(std::current_exception());
+      qWarning("Closing order %s failed: %s", qPrintable(id), qPrintable(text));
+      interaction().error(tr("Erro: %1").arg(text));
     }
-  } else if (caption.left(8) == QLatin1String("&Reabrir")) {
+  } else {
     if (!interaction().askYesNo(tr("Deseja Reabrir a Ordem de Produção %1 ?").arg(id))) return;
     FecharReabrirOP(QLatin1Char('R'));
   }

@@ -24,7 +24,8 @@
 #include "detail/DetailPages.h"
 #include "framework/detail/DetailForm.h"
 #include "framework/search/SearchCall.h"
-#include "scheduling/OrderForms.h"
+#include "scheduling/CostClosing.h"
+#include "scheduling/SchedulingPorts.h"
 
 namespace pcp::framework {
 class SearchForm;
@@ -77,14 +78,14 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   scheduling::SchedulingScreen& screen() const { return screen_; }
   void addPage(std::unique_ptr<OrderDetailPage> page) { pages_.push_back(std::move(page)); }
 
-  // ---- Working fields (other parts of the form read them) -------------------
+  // ---- Working fields (the pages read them) -----------------------------------
+  bool habilitadoUE() const { return habilitadoUE_; }
+  const QString& sender_insert() const { return sender_insert_; }
+  int distribuiProducaoOrdemVenda() const { return distribuiProducaoOrdemVenda_; }
   double v_versao_controle_estoque = 0;
-  bool habilitadoUE = false;
   QVariant vFormaEntradaPadrao;
   double vid_linha_producao = 0;
-  QString sender_insert;
   QString situacao_atual;
-  int distribuiProducaoOrdemVenda = 0;
   // FecharReabrirOP of the scheduling screen ('F' close, 'R' reopen), until
   // the screen offers it: while empty, B_Fechar stays disabled.
   std::function<void(QChar acao)> FecharReabrirOP;
@@ -152,7 +153,7 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
 
  private:
   // OrderDetailHeader.cpp
-  db::Dataset& header() const;
+  db::Dataset& header() const { return requireTable(); }  // the screen's row the header edits
   bool headerEditing() const;
   QString headerText(const QString& field) const;
   void setHeader(const QString& field, const QVariant& value);
@@ -181,6 +182,11 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   SituacaoCor cor_ = SituacaoCor::Nenhuma;
   std::array<bool, 4> turnos_{};
   std::vector<std::unique_ptr<OrderDetailPage>> pages_;
+  bool habilitadoUE_ = false;
+  QString sender_insert_;
+  int distribuiProducaoOrdemVenda_ = 0;
+  // What B_Fechar does, taken from the screen with its caption.
+  scheduling::CostClosing fecharAcao_ = scheduling::CostClosing::Fechar;
 };
 
 using TF_ProgramacaoOrdemProducaoDetalhe = OrderDetailForm;

@@ -1,7 +1,6 @@
 // The header's field handlers: family, line, operation, day, shifts and
 // reception order.
 
-#include "db/FieldType.h"
 #include "db/Query.h"
 #include "db/TransactionScope.h"
 #include "detail/OrderDetailForm.h"
@@ -11,12 +10,13 @@
 #include "scheduling/SchedulingScreen.h"
 #include "services/Lookups.h"
 #include "services/orders/OrderCodes.h"
+#include "services/ValueKinds.h"
 
 namespace pcp::detail {
 
-namespace {
-using db::isOne;
+using services::isOne;
 
+namespace {
 
 const QStringList kTurnoColumns{"TURNO1", "TURNO2", "TURNO3", "TURNO4"};
 
@@ -28,11 +28,6 @@ QVariant tipoProcessoDaFamilia(const QString& tipoProcesso) {
 }  // namespace
 
 // ---- Header access ---------------------------------------------------------------
-
-db::Dataset& OrderDetailForm::header() const {
-  if (!MainTable()) throw db::DatasetError(QStringLiteral("O formulário não tem registro aberto."));
-  return *MainTable();
-}
 
 bool OrderDetailForm::headerEditing() const { return MainTable() && MainTable()->isEditing() && !isReadOnly(); }
 
@@ -128,8 +123,8 @@ void OrderDetailForm::DBEdit1Exit() {
 
 void OrderDetailForm::AtualizaTotalPeso() {
   db::Dataset& h = header();
-  const double total = services::ordem::pesoTotal(h.number(QStringLiteral("QUANTIDADE")), h.number(QStringLiteral("PESO_MEDIO")));
-  const double liquido = services::ordem::pesoLiquido(total, h.number(QStringLiteral("RENDIMENTO_TOTAL")));
+  const double total = services::orders::pesoTotal(h.number(QStringLiteral("QUANTIDADE")), h.number(QStringLiteral("PESO_MEDIO")));
+  const double liquido = services::orders::pesoLiquido(total, h.number(QStringLiteral("RENDIMENTO_TOTAL")));
   // Where the weights are calculated fields the dataset already worked them
   // out from the values just set.
   for (const auto& [field, value] : {std::pair{QStringLiteral("PESO_TOTAL"), total}, {QStringLiteral("PESO_LIQUIDO"), liquido}}) {
@@ -182,7 +177,7 @@ void OrderDetailForm::DBEdit6Exit() {
     }
     vFormaEntradaPadrao = linha.value(QStringLiteral("FORMA_ENTRADA_PADRAO"));
     // Deboning lines produce origin "P"; external processing ("B") keeps its letter.
-    const QString origem = services::ordem::origemPorTipoProcesso(tipoProcesso);
+    const QString origem = services::orders::origemPorTipoProcesso(tipoProcesso);
     setHeader(QStringLiteral("ORIGEM"), origem.isEmpty() ? tipoProcesso : origem);
     HabilitaTabMateriaPrima();
     if (h.number(QStringLiteral("ID_LINHA_PRODUCAO")) != vid_linha_producao) {
@@ -206,7 +201,7 @@ void OrderDetailForm::ExibeOperacao() {
   for (const auto& [column, value] : kOperacoes) {
     if (linha && isOne(empresa.fieldValue(QString::fromLatin1(column)))) {
       const QString code = QString::fromLatin1(value);
-      operacoes_.append({services::ordem::descricaoOperacao(code), code});
+      operacoes_.append({services::orders::descricaoOperacao(code), code});
     }
   }
   operacaoIndex_ = operacoes_.isEmpty() ? -1 : 0;

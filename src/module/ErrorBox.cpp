@@ -5,6 +5,7 @@
 #include <QtDebug>
 
 #include "db/Query.h"
+#include "module/ExceptionHandler.h"
 
 namespace pcp::module {
 
@@ -17,7 +18,11 @@ void runAll(std::initializer_list<std::function<void()>> steps) {
     try {
       step();
     } catch (...) {
-      if (!firstFailure) firstFailure = std::current_exception();
+      if (!firstFailure) {
+        firstFailure = std::current_exception();
+      } else {
+        qWarning("A further step of the error box failed: %s", qPrintable(exceptionText(std::current_exception())));
+      }
     }
   }
   if (firstFailure) std::rethrow_exception(firstFailure);

@@ -57,11 +57,15 @@ void LibraryDataModule::database1AfterConnect() {
 // Roles exist only on the plant's Oracle server; other backends grant by user.
 void LibraryDataModule::enableUserRole() {
   if (connection_.database().driverName() != QLatin1String("QOCI")) return;
-  const QString password = zeltaRolePassword();
+  setZeltaRole(connection_, zeltaRolePassword());
+}
+
+void setZeltaRole(const db::Connection& connection, const QString& password) {
   if (!isPlainRolePassword(password)) {
     throw db::DbError(QStringLiteral("The ZELTA_USER role password is not configured (PCP_ZELTA_ROLE_PASSWORD)."));
   }
-  db::Query::execute(connection_, QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY \"%1\"").arg(password));
+  db::Query::executeWithSecret(connection, QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY \"%1\"").arg(password),
+                               password, QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY \"***\""));
 }
 
 QString zeltaRolePassword() {

@@ -58,4 +58,10 @@ class LibraryDataModule {
 // PCP_ZELTA_ROLE_PASSWORD_FILE. Empty when neither is set.
 QString zeltaRolePassword();
 
+// SET ROLE ZELTA_USER with that password. The password is a secret: the
+// statement skips the translation cache, and an error names the statement
+// with the password blanked. A password that is not a plain word is refused
+// before anything runs.
+void setZeltaRole(const db::Connection& connection, const QString& password);
+
 }  // namespace pcp::module

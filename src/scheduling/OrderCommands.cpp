@@ -155,10 +155,10 @@ bool SchedulingScreen::b_copiarClick() {
     dialog->setOrigemVisible(false);
     listTickedOrders();
   } else {
-    dialog->setOrdemOrigem(orders.value(origem, orders.fieldIndex(QStringLiteral("ID_TABELA_PCP"))).toLongLong());
+    dialog->setOrdemOrigem(orders.value(origem, QStringLiteral("ID_TABELA_PCP")).toLongLong());
     dialog->setOrigemVisible(true);
   }
-  dialog->setDescricaoOrdem(orders.value(origem, orders.fieldIndex(QStringLiteral("DESCRICAO"))).toString());
+  dialog->setDescricaoOrdem(orders.value(origem, QStringLiteral("DESCRICAO")).toString());
   if (dialog->exec()) AtualizaGrid();
   return true;
 }

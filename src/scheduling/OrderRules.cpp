@@ -5,7 +5,6 @@
 #include <QTime>
 
 #include "db/ConnectionState.h"
-#include "db/FieldType.h"
 #include "db/Query.h"
 #include "db/TransactionScope.h"
 #include "module/DateText.h"
@@ -16,15 +15,16 @@
 #include "services/Session.h"
 #include "services/orders/OrderCodes.h"
 #include "services/packages/DatabasePackages.h"
+#include "services/ValueKinds.h"
 
 namespace pcp::scheduling {
+
+using services::isOne;
 
 using db::FieldDef;
 using db::FieldType;
 
 namespace {
-using db::isOne;
-
 
 // A post the person must correct: the message, then a quiet stop that leaves
 // the row in edit.
@@ -205,7 +205,7 @@ void SchedulingScreen::checkLine(db::Dataset& orders) {
   orders.setFieldValue(QStringLiteral("CODIGO_EMPRESA_LINHA"), linha.value(QStringLiteral("CODIGO_EMPRESA")));
   // Deboning lines give origin "P"; any other type (external processing "B"
   // too) gives its own letter.
-  const QString origem = services::ordem::origemPorTipoProcesso(tipoProcesso);
+  const QString origem = services::orders::origemPorTipoProcesso(tipoProcesso);
   if (!tipoProcesso.isEmpty()) orders.setFieldValue(QStringLiteral("ORIGEM"), origem.isEmpty() ? tipoProcesso : origem);
 }
 

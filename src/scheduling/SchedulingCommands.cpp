@@ -35,18 +35,18 @@ SELECT E.TIPO_ENCERRAMENTO, E.DATA_FECHAMENTO
 bool SchedulingScreen::isMotherRow(int row) const {
   const db::Dataset& orders = MainTable();
   if (row < 0 || row >= orders.recordCount()) return false;
-  return orders.value(row, orders.fieldIndex(QStringLiteral("TABELA_MAE"))).toInt() != 0;
+  return orders.value(row, QStringLiteral("TABELA_MAE")).toInt() != 0;
 }
 
 QString SchedulingScreen::releaseCaption(int row) const {
   const db::Dataset& orders = MainTable();
-  const bool liberado = orders.value(row, orders.fieldIndex(QStringLiteral("LIBERADO"))).toInt() == 1;
+  const bool liberado = orders.value(row, QStringLiteral("LIBERADO")).toInt() == 1;
   return liberado ? tr("&Desfazer Liberação") : tr("&Liberar OP");
 }
 
 RowLook SchedulingScreen::rowLook(int row) const {
   const db::Dataset& orders = MainTable();
-  const auto value = [&](const char* field) { return orders.value(row, orders.fieldIndex(QLatin1String(field))); };
+  const auto value = [&](const char* field) { return orders.value(row, QLatin1String(field)); };
   return {value("TABELA_MAE").toInt() != 0, value("LIBERADO").toInt() == 1, value("PROCESSADO").toInt() == 1,
           !value("DATA_FECHAMENTO").isNull(), value("SITUACAO").toString()};
 }
@@ -78,26 +78,41 @@ void SchedulingScreen::adjustCommands() {
 
 void SchedulingScreen::setarCaptionBotaoFechar() {
   const db::Dataset& orders = MainTable();
-  QString caption = tr("&Fechar");
+  CostClosing action = CostClosing::Fechar;
   if (orders.currentRow() >= 0 && !isMotherRow()) {
     const bool fechada = !orders.isNull(QStringLiteral("DATA_FECHAMENTO"));
     if (hasLine() && linhas_.flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) {
       const auto parcial = parcialAtual(connection(), orders.integer(QStringLiteral("ID_TABELA_PCP")));
       if (!parcial || (parcial->tipo == QLatin1String("E") && !parcial->fechado)) {
-        caption = tr("&Fechar Parcial");
+        action = CostClosing::FecharParcial;
       } else if (parcial->tipo == QLatin1String("E")) {
-        caption = tr("&Reabrir Parcial");
+        action = CostClosing::ReabrirParcial;
       } else if (parcial->tipo == QLatin1String("F")) {
-        caption = parcial->fechado ? tr("&Reabrir") : tr("&Fechar");
+        action = parcial->fechado ? CostClosing::Reabrir : CostClosing::Fechar;
       } else {
-        caption = tr("&Reabrir");
+        action = CostClosing::Reabrir;
       }
     } else if (fechada) {
-      caption = tr("&Reabrir");
+      action = CostClosing::Reabrir;
     }
   }
-  look(SchedulingCommand::Fechar).caption = caption;
+  costClosing_ = action;
+  look(SchedulingCommand::Fechar).caption = costClosingCaption(action);
   Q_EMIT screenChanged();
+}
+
+QString SchedulingScreen::costClosingCaption(CostClosing action) {
+  switch (action) {
+    case CostClosing::Fechar:
+      return tr("&Fechar");
+    case CostClosing::Reabrir:
+      return tr("&Reabrir");
+    case CostClosing::FecharParcial:
+      return tr("&Fechar Parcial");
+    case CostClosing::ReabrirParcial:
+      return tr("&Reabrir Parcial");
+  }
+  return {};
 }
 
 // The tick lives only in memory: the row's change is taken into the cache's

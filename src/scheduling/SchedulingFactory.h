@@ -9,8 +9,7 @@
 
 #include "db/Connection.h"
 #include "module/Interaction.h"
-#include "scheduling/OrderForms.h"
-#include "scheduling/SchedulingScreen.h"
+#include "scheduling/SchedulingPorts.h"
 
 namespace pcp::scheduling {
 

@@ -1,23 +1,25 @@
 #include "scheduling/SchedulingScreen.h"
 
-#include "db/FieldType.h"
+#include <QScopedValueRollback>
+
 #include "db/Query.h"
 #include "scheduling/OrderStatements.h"
 #include "scheduling/SchedulingQueries.h"
 #include "services/Lookups.h"
 #include "services/Session.h"
 #include "services/orders/OrderCodes.h"
+#include "services/ValueKinds.h"
 
 namespace pcp::scheduling {
+
+using services::isOne;
 
 using db::FieldDef;
 using db::FieldType;
 
 namespace {
-using db::isOne;
 
 const QString kTipoIndustrializado = QStringLiteral("I");
-
 
 }  // namespace
 
@@ -128,22 +130,23 @@ void SchedulingScreen::declareMainTable() {
   });
   orders.setKeyFields({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")});
   orders.calcFields.add([](db::CalcRow& row) {
-    namespace ordem = services::ordem;
     const bool mae = row.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
     const QString origem = row.value(QStringLiteral("ORIGEM")).toString();
-    const QString tipoProcesso = ordem::descricaoTipoProcesso(row.value(QStringLiteral("TIPO_PROCESSO")).toString());
-    row.setValue(QStringLiteral("DESCRICAO_SITUACAO"), ordem::descricaoSituacao(row.value(QStringLiteral("SITUACAO")).toString()));
-    row.setValue(QStringLiteral("DESCRICAO_ORIGEM"), ordem::descricaoOrigem(origem));
+    const QString tipoProcesso =
+        services::orders::descricaoTipoProcesso(row.value(QStringLiteral("TIPO_PROCESSO")).toString());
+    row.setValue(QStringLiteral("DESCRICAO_SITUACAO"),
+                 services::orders::descricaoSituacao(row.value(QStringLiteral("SITUACAO")).toString()));
+    row.setValue(QStringLiteral("DESCRICAO_ORIGEM"), services::orders::descricaoOrigem(origem));
     row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
     const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
     row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
                  (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") + tipoProcesso +
                      QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO")).toString().left(60));
-    const double total = ordem::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
+    const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
                                           row.value(QStringLiteral("PESO_MEDIO")).toDouble());
     row.setValue(QStringLiteral("PESO_TOTAL"), total);
     row.setValue(QStringLiteral("PESO_LIQUIDO"),
-                 ordem::pesoLiquido(total, row.value(QStringLiteral("RENDIMENTO_TOTAL")).toDouble()));
+                 services::orders::pesoLiquido(total, row.value(QStringLiteral("RENDIMENTO_TOTAL")).toDouble()));
     if (mae) return;
     const bool industrializado = origem == kTipoIndustrializado;
     if (industrializado) {
@@ -151,10 +154,11 @@ void SchedulingScreen::declareMainTable() {
                    isOne(row.value(QStringLiteral("POSSUI_INSUMOS"))) ? tr("Possui") : QStringLiteral("-"));
     }
     row.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
-                 ordem::situacaoTabelaPcp({origem, row.value(QStringLiteral("D_SITUACAO_TABELA_PCP")).toString(),
-                                           row.value(QStringLiteral("SITUACAO_HISTORICO")).toString(),
-                                           !row.value(QStringLiteral("DT_ENC_EXIBICAO")).isNull(),
-                                           !row.value(QStringLiteral("DATA_FECHAMENTO")).isNull()}));
+                 services::orders::situacaoTabelaPcp({origem,
+                                                      row.value(QStringLiteral("D_SITUACAO_TABELA_PCP")).toString(),
+                                                      row.value(QStringLiteral("SITUACAO_HISTORICO")).toString(),
+                                                      !row.value(QStringLiteral("DT_ENC_EXIBICAO")).isNull(),
+                                                      !row.value(QStringLiteral("DATA_FECHAMENTO")).isNull()}));
   });
 
   orders.afterOpen.add([this](db::Dataset&) {
@@ -266,7 +270,9 @@ void SchedulingScreen::openMainTable() {
 }
 
 void SchedulingScreen::onLocaliza() {
-  vAbrindoQuery = true;
+  // Planner selections the reopen itself causes are not the person's; the
+  // flag drops also when the reopen fails.
+  const QScopedValueRollback<bool> abrindo(vAbrindoQuery_, true);
   MainTable().close();
   openMainTable();
   ReposicionarCalendario();
@@ -275,7 +281,6 @@ void SchedulingScreen::onLocaliza() {
                 hasLine() && linhas_.flag(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")));
   applyLineType();
   look(SchedulingCommand::LiberarOP).visible = activeTab_ == SchedulingTab::Industrializados;
-  vAbrindoQuery = false;
   Ativa_Desativa_Botoes();
   Q_EMIT screenChanged();
 }

@@ -17,7 +17,8 @@
 
 #include "db/Dataset.h"
 #include "framework/browse/BrowseForm.h"
-#include "scheduling/OrderForms.h"
+#include "scheduling/CostClosing.h"
+#include "scheduling/SchedulingPorts.h"
 #include "scheduling/PlannerLayout.h"
 #include "scheduling/ReleaseSelection.h"
 
@@ -88,9 +89,12 @@ class SchedulingScreen : public framework::BrowseForm {
 
   // ---- Commands ----
   const CommandLook& command(SchedulingCommand c) const { return commands_[size_t(c)]; }
-  // setarCaptionBotaoFechar: the cost-closing command's caption for the
-  // current order.
+  // setarCaptionBotaoFechar: the cost-closing command's action for the
+  // current order, and its caption rendered from it.
   void setarCaptionBotaoFechar();
+  CostClosing costClosing() const { return costClosing_; }
+  // The caption of a cost-closing action in the language now active.
+  static QString costClosingCaption(CostClosing action);
   // Whether a command may run now: it is shown and enabled, the current row
   // is an order where it needs one, and the permissions allow it. Every
   // command of the screen asks this first, so no shortcut gets round it.
@@ -152,7 +156,9 @@ class SchedulingScreen : public framework::BrowseForm {
   bool v_estoque_on_line = false;
   bool alterou_tabela = false;
   bool AceitaMotivo = false;
-  bool vAbrindoQuery = false;
+  // vAbrindoQuery: the orders are being read again by the locate; planner
+  // selections meanwhile are not the person's.
+  bool vAbrindoQuery() const { return vAbrindoQuery_; }
 
  Q_SIGNALS:
   // Tabs, captions, visible columns or the planner position changed.
@@ -211,6 +217,8 @@ class SchedulingScreen : public framework::BrowseForm {
   SchedulingTab activeTab_ = SchedulingTab::Programadas;
   std::array<bool, kSchedulingTabCount> tabVisible_{true, true, true, false};
   std::array<CommandLook, kSchedulingCommandCount> commands_{};
+  CostClosing costClosing_ = CostClosing::Fechar;
+  bool vAbrindoQuery_ = false;
   std::array<bool, 4> shiftColumns_{};
   bool shiftBand_ = false;
   bool plannerSourceActive_ = false;

@@ -40,7 +40,8 @@ void showOnly(Grid& grid, const db::DatasetModel& model, const QStringList& fiel
 }  // namespace
 
 SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget* parent)
-    : BrowseView(*screen, parent), screen_(std::move(screen)) {
+    : BrowseView(std::unique_ptr<framework::BrowseForm>(std::move(screen)), parent),
+      screen_(static_cast<SchedulingScreen*>(&form())) {
   setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -61,19 +62,9 @@ SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget
     if (rendering_ || index < 0) return;
     run([this, index] { screen_->selecionarAba(SchedulingTab(tabs_.size() > size_t(index) ? index : 0)); });
   });
-  connect(screen_.get(), &SchedulingScreen::screenChanged, this, &SchedulingView::renderScreen);
+  connect(screen_, &SchedulingScreen::screenChanged, this, &SchedulingView::renderScreen);
   retranslate();
   resize(1280, 680);
-}
-
-SchedulingView::~SchedulingView() {
-  // The grids' models go with the template's view; the screen goes last.
-  // The proxies read the screen: they go before it.
-  delete centralWidget();
-  delete processedGroups_;
-  delete processedColours_;
-  delete processedTicks_;
-  delete plannerItems_;
 }
 
 QWidget* SchedulingView::buildTop() {
@@ -115,7 +106,7 @@ QWidget* SchedulingView::buildGenericPage() {
   genericGrid_->setItemDelegate(new RowStyleDelegate(
       [this](int row, bool) {
         const db::Dataset& orders = screen_->MainTable();
-        return genericGridStyle(orders.value(row, orders.fieldIndex(QStringLiteral("SITUACAO"))).toString());
+        return genericGridStyle(orders.value(row, QStringLiteral("SITUACAO")).toString());
       },
       genericGrid_));
   // One line per order, columns as wide as what the orders read show.

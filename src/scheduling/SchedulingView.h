@@ -39,7 +39,6 @@ class SchedulingView : public framework::BrowseView {
 
   // Takes the screen; it lives as long as the window.
   explicit SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget* parent = nullptr);
-  ~SchedulingView() override;
 
   SchedulingScreen& screen() const { return *screen_; }
   QTabWidget* pages() const { return pages_; }
@@ -84,7 +83,7 @@ class SchedulingView : public framework::BrowseView {
   void onPlannerSelection(const QVariantList& keys);
   void activateRow(int datasetRow);
 
-  std::unique_ptr<SchedulingScreen> screen_;
+  SchedulingScreen* screen_;  // the template's form, owned by it
   std::array<QAction*, kSchedulingCommandCount> commands_{};
   QAction* localiza1_ = nullptr;
   QLabel* lineLabel_ = nullptr;

@@ -58,7 +58,7 @@ QDateEdit* dateEdit(const char* name) {
 QVariant colourOrNone(const QColor& colour) { return colour.isValid() ? QVariant(colour) : QVariant(); }
 
 QVariant field(const db::Dataset& orders, int row, const char* name) {
-  return orders.value(row, orders.fieldIndex(QLatin1String(name)));
+  return orders.value(row, QLatin1String(name));
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void SchedulingView::onPlannerSelection(const QVariantList& keys) {
     const QVariantList parts = key.toList();
     if (parts.size() == 2 && parts.at(0).toInt() == 0) orders.append(parts.at(1).toLongLong());
   }
-  if (keys.size() == 1 && !screen_->vAbrindoQuery) {
+  if (keys.size() == 1 && !screen_->vAbrindoQuery()) {
     const int datasetRow = rowOfPlannerKey(keys.first());
     if (datasetRow >= 0) {
       run([this, datasetRow] {

@@ -40,8 +40,11 @@ qlonglong ProximoSequencial(const db::Connection& connection, const QString& seq
     query.exec();
     if (!query.next() || query.isNull(QStringLiteral("SEQUENCIAL"))) throw ServiceError(missing);
     return query.integer(QStringLiteral("SEQUENCIAL"));
-  } catch (const db::DbError&) {
-    throw ServiceError(missing);
+  } catch (const db::DbError& error) {
+    // Only the server's "sequence does not exist" is worded as a missing
+    // sequence; a busy or locked database is reported as it is.
+    if (error.databaseText().contains(QLatin1String("ORA-02289"))) throw ServiceError(missing);
+    throw;
   }
 }
 

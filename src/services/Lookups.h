@@ -14,8 +14,9 @@
 namespace pcp::services {
 
 // The next value of a sequence ("ZELTA_PCP.SQ_TABELA_PCP"; blanks around it
-// are ignored). Any failure, a malformed name included, raises ServiceError
-// "Sequence <name> não existe!".
+// are ignored). A malformed name or a sequence the server does not have
+// raises ServiceError "Sequence <name> não existe!"; any other failure (a busy
+// or locked database) goes on as the database's own DbError.
 qlonglong ProximoSequencial(const db::Connection& connection, const QString& sequenceName);
 
 // The value of one column of the single row of ZELTA.CONFIG_ZELTA; Null when

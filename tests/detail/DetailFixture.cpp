@@ -54,19 +54,27 @@ bool DetailFixture::editOrder(qlonglong id, const std::function<void(detail::Ord
   const int row = rowOf(id);
   EXPECT_GE(row, 0) << "order " << id << " is not listed";
   screen->MainTable().moveTo(row);
+  bool shown = false;
   person.answerModal([&](ui::ModalForm&) {
+    shown = true;
     whileShown(*form);
     return false;
   });
-  return form->AlteraRegistro(screen->MainTable());
+  const bool saved = form->AlteraRegistro(screen->MainTable());
+  EXPECT_TRUE(shown) << "the form was not shown on order " << id;
+  return saved;
 }
 
 bool DetailFixture::newOrder(const std::function<void(detail::OrderDetailForm&)>& whileShown) {
+  bool shown = false;
   person.answerModal([&](ui::ModalForm&) {
+    shown = true;
     whileShown(*form);
     return false;
   });
-  return form->NovoRegistro(screen->MainTable());
+  const bool saved = form->NovoRegistro(screen->MainTable());
+  EXPECT_TRUE(shown) << "the form was not shown on a new order";
+  return saved;
 }
 
 bool DetailFixture::accepted(const std::function<void()>& handler) {

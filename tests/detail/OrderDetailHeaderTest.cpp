@@ -6,6 +6,7 @@
 
 #include "DetailFixture.h"
 #include "db/DbError.h"
+#include "module/LanguageDispatcher.h"
 
 namespace pcp::test {
 namespace {
@@ -320,6 +321,45 @@ TEST_F(DetailFixture, CloseOrderAsksAndShowsTheScreensFailure) {
   EXPECT_EQ(acoes, QList<QChar>{QLatin1Char('F')});
   EXPECT_EQ(person.shownTexts(), (QStringList{"Deseja Fechar a Ordem de Produção 1 ?", "Deseja Fechar a Ordem de Produção 1 ?",
                                               "Erro: ORA-20001: sem saldo"}));
+}
+
+// The command decides from the order's state, whatever language its caption
+// and question are shown in.
+TEST_F(DetailFixture, CloseOrReopenFollowsTheOrderInEveryLanguage) {
+  addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  addOrder(OrderRow::of(2).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET DATA_FECHAMENTO = :D WHERE ID_TABELA_PCP = 2"),
+      {{"D", QDateTime(QDate(2024, 3, 20), QTime(10, 0))}});
+  module::LanguageDispatcher dispatcher;
+  openLine();
+  const struct {
+    module::Language language;
+    qlonglong order;
+    const char* caption;
+    const char* question;
+    QChar acao;
+  } cases[] = {
+      {module::Language::Portuguese, 1, "&Fechar", "Deseja Fechar a Ordem de Produção 1 ?", QLatin1Char('F')},
+      {module::Language::Spanish, 1, "&Cerrar", "¿Desea cerrar la orden de producción 1?", QLatin1Char('F')},
+      {module::Language::English, 1, "&Close", "Do you want to close production order 1?", QLatin1Char('F')},
+      {module::Language::Portuguese, 2, "&Reabrir", "Deseja Reabrir a Ordem de Produção 2 ?", QLatin1Char('R')},
+      {module::Language::Spanish, 2, "&Reabrir", "¿Desea reabrir la orden de producción 2?", QLatin1Char('R')},
+      {module::Language::English, 2, "&Reopen", "Do you want to reopen production order 2?", QLatin1Char('R')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    dispatcher.setActiveLanguage(c.language);
+    QList<QChar> acoes;
+    form->FecharReabrirOP = [&](QChar acao) { acoes << acao; };
+    const qsizetype shown = person.shownTexts().size();
+    person.answerYesNo(true);
+    editOrder(c.order, [&](detail::OrderDetailForm& f) {
+      EXPECT_EQ(f.controls()["B_Fechar"].caption, QString::fromUtf8(c.caption));
+      f.B_FecharClick();
+    });
+    EXPECT_EQ(acoes, QList<QChar>{c.acao});
+    EXPECT_EQ(person.shownTexts().mid(shown, 1), QStringList{QString::fromUtf8(c.question)});
+  }
 }
 
 }  // namespace

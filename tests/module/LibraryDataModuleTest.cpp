@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "db/ConnectionState.h"
+#include "db/DbError.h"
 #include "module/LibraryDataModule.h"
 #include "module/SessionParameters.h"
 #include "SessionRows.h"
@@ -113,6 +115,26 @@ TEST(LibraryDataModule, SetEmpresaMakesTheCompanyCurrentAndTheServerClockIsReada
   dataModule.setEmpresa(7);
   EXPECT_EQ(db::Query::scalar(dataModule.connection(), QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA() FROM DUAL")).toDouble(), 7);
   EXPECT_TRUE(dataModule.dataHoraServidor().isValid());
+}
+
+// SQLite has no SET ROLE, so the statement fails there as it would on a
+// server refusing the role: the password must show nowhere afterwards.
+TEST(LibraryDataModule, TheRolePasswordStaysOutOfTheErrorAndTheTranslationCache) {
+  pcp::test::PlantDb plant;
+  const db::Connection connection = db::Connection::adopt(plant.connectionName());
+  const QString password = QStringLiteral("K7Q2ROLEPASSWORD9X");
+  try {
+    setZeltaRole(connection, password);
+    ADD_FAILURE() << "SET ROLE ran on SQLite";
+  } catch (const db::DbError& e) {
+    EXPECT_FALSE(e.sql().contains(password)) << e.sql().toStdString();
+    EXPECT_TRUE(e.sql().startsWith(QLatin1String("SET ROLE ZELTA_USER"))) << "the error still names its statement";
+    EXPECT_FALSE(e.databaseText().contains(password));
+    EXPECT_FALSE(QString::fromUtf8(e.what()).contains(password));
+  }
+  for (const QString& text : connection.state().cachedTexts()) EXPECT_FALSE(text.contains(password)) << "cached";
+  EXPECT_THROW(setZeltaRole(connection, QStringLiteral("x\" IDENTIFIED BY y")), db::DbError)
+      << "not a plain word: refused before it runs";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "framework/detail/DetailForm.h"
 #include "framework/detail/DetailView.h"
-#include "scheduling/OrderForms.h"
+#include "scheduling/SchedulingPorts.h"
 
 namespace pcp::test {
 

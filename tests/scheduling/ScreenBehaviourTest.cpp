@@ -2,6 +2,9 @@
 // orders and their release caption, and rescheduling by dragging on the
 // planner.
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "OrderFormStandIns.h"
 #include "SchedulingFixture.h"
 #include "module/Refusal.h"
@@ -15,6 +18,16 @@ using scheduling::SchedulingTab;
 QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 
 class ScreenTabs : public SchedulingFixture {};
+
+// A locate that fails does not leave the screen ignoring planner selections.
+TEST_F(ScreenTabs, AFailedLocateEndsTheReopen) {
+  auto& s = showScreen();
+  QSqlQuery drop(plant.database());
+  ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE ZELTA_PCP__HISTORICO_HORAS_TABELA_PCP")))
+      << drop.lastError().text().toStdString();
+  EXPECT_ANY_THROW(s.B_LocalizaClick());
+  EXPECT_FALSE(s.vAbrindoQuery());
+}
 
 TEST_F(ScreenTabs, FollowTheLineProcessTypeAndTheCompanyParameters) {
   auto& s = showScreen();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "db/DbError.h"
 #include "services/Lookups.h"
@@ -20,7 +22,7 @@ class Lookups : public test::ServicesDb {
   }
 };
 
-TEST_F(Lookups, ProximoSequencialTrimsTheNameAndWordsEveryFailureItsWay) {
+TEST_F(Lookups, ProximoSequencialTrimsTheNameAndWordsAMissingSequenceItsWay) {
   const qlonglong first = ProximoSequencial(connection, "  ZELTA_PCP.SQ_TABELA_PCP ");
   EXPECT_EQ(ProximoSequencial(connection, "ZELTA_PCP.SQ_TABELA_PCP"), first + 1);
 
@@ -41,6 +43,29 @@ TEST_F(Lookups, ProximoSequencialTrimsTheNameAndWordsEveryFailureItsWay) {
   }
   EXPECT_EQ(ProximoSequencial(connection, "ZELTA_PCP.SQ_TABELA_PCP"), first + 2)
       << "a refused name ran nothing";
+}
+
+// A busy database is not a missing sequence: the second connection holds the
+// write lock, so the sequence cannot advance.
+TEST(LookupsBusy, ProximoSequencialPassesOnAnErrorThatIsNotAMissingSequence) {
+  test::PlantDb plant(test::PlantDb::Storage::TempFile);
+  const db::Connection connection = db::Connection::adopt(plant.connectionName());
+  QSqlDatabase other = plant.openSecondConnection();
+  QSqlQuery lock(other);
+  ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) << lock.lastError().text().toStdString();
+  QSqlQuery shortWait(plant.database());
+  ASSERT_TRUE(shortWait.exec(QStringLiteral("PRAGMA busy_timeout = 20")));
+  try {
+    ProximoSequencial(connection, "ZELTA_PCP.SQ_TABELA_PCP");
+    ADD_FAILURE() << "the sequence advanced while another connection held the write lock";
+  } catch (const ServiceError& e) {
+    ADD_FAILURE() << "reported as " << e.message().toStdString();
+  } catch (const db::DbError& e) {
+    EXPECT_FALSE(e.databaseText().contains(QLatin1String("não existe"))) << e.databaseText().toStdString();
+    EXPECT_TRUE(e.databaseText().contains(QLatin1String("locked"), Qt::CaseInsensitive)) << e.databaseText().toStdString();
+  }
+  ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+  EXPECT_GT(ProximoSequencial(connection, "ZELTA_PCP.SQ_TABELA_PCP"), 0) << "free again, it advances";
 }
 
 TEST_F(Lookups, LeConfiguracaoReadsKnownColumnsOnly) {

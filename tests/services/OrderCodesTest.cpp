@@ -2,7 +2,7 @@
 
 #include "services/orders/OrderCodes.h"
 
-namespace pcp::services::ordem {
+namespace pcp::services::orders {
 namespace {
 
 struct DerivedCase {
@@ -96,4 +96,4 @@ TEST(OrderCodes, WeightsOfTheFamily) {
 }
 
 }  // namespace
-}  // namespace pcp::services::ordem
+}  // namespace pcp::services::orders

@@ -5,7 +5,7 @@
 #include "services/packages/DatabasePackages.h"
 #include "ServicesDb.h"
 
-namespace pcp::services::ordem {
+namespace pcp::services::orders {
 namespace {
 
 class OrderRecords : public test::ServicesDb {
@@ -101,4 +101,4 @@ TEST_F(OrderRecords, CompanyParameters) {
 }
 
 }  // namespace
-}  // namespace pcp::services::ordem
+}  // namespace pcp::services::orders

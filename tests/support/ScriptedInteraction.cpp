@@ -17,6 +17,19 @@ T take(std::deque<T>& queue, const QString& what, T fallback) {
 }
 }  // namespace
 
+ScriptedInteraction::~ScriptedInteraction() { expectAllAnswersUsed(); }
+
+void ScriptedInteraction::expectAllAnswersUsed() {
+  for (const bool yes : yesNo_) ADD_FAILURE() << "a Yes/No answer was never asked for: " << (yes ? "Yes" : "No");
+  for (const ui::Answer a : yesNoCancel_) ADD_FAILURE() << "a Yes/No/Cancel answer was never asked for: " << int(a);
+  for (const QString& file : files_) ADD_FAILURE() << "a file was never asked for: " << file.toStdString();
+  if (!modals_.empty()) ADD_FAILURE() << modals_.size() << " scripted modal form(s) never opened";
+  yesNo_.clear();
+  yesNoCancel_.clear();
+  files_.clear();
+  modals_.clear();
+}
+
 QStringList ScriptedInteraction::shownTexts() const {
   QStringList texts;
   for (const auto& s : shown_) texts << s.text;

@@ -1,7 +1,9 @@
 #pragma once
 // The person, scripted: answers come from queues the test fills, every text
 // shown is recorded in order. An unexpected question fails the test rather
-// than guessing an answer.
+// than guessing an answer, and so does an answer never asked for or a modal
+// form scripted but never opened (checked when the person goes, or earlier
+// with expectAllAnswersUsed).
 
 #include <QList>
 #include <QString>
@@ -26,6 +28,11 @@ struct ShownText {
 
 class ScriptedInteraction : public ui::Interaction {
  public:
+  ScriptedInteraction() = default;
+  ~ScriptedInteraction() override;
+  ScriptedInteraction(const ScriptedInteraction&) = delete;
+  ScriptedInteraction& operator=(const ScriptedInteraction&) = delete;
+
   // Queue answers, consumed in order.
   void answerYesNo(bool yes) { yesNo_.push_back(yes); }
   void answerYesNoCancel(ui::Answer a) { yesNoCancel_.push_back(a); }
@@ -39,6 +46,9 @@ class ScriptedInteraction : public ui::Interaction {
   QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
   QStringList modalFormsOpened() const { return modalNames_; }
   void clear() { shown_.clear(); modalNames_.clear(); }
+  // Fails the test for each answer scripted but not asked for (and forgets
+  // it), so a question the code no longer asks does not pass unnoticed.
+  void expectAllAnswersUsed();
 
   void warning(const QString& text) override { shown_.append({ShownText::Warning, text}); }
   void error(const QString& text) override { shown_.append({ShownText::Error, text}); }

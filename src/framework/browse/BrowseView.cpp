@@ -1,5 +1,8 @@
 #include "framework/browse/BrowseView.h"
 
+#include <algorithm>
+
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +20,10 @@
 #include "services/Session.h"
 
 namespace pcp::framework {
+
+BrowseView::BrowseView(std::unique_ptr<BrowseForm> form, QWidget* parent) : BrowseView(*form, parent) {
+  ownedForm_ = std::move(form);
+}
 
 BrowseView::BrowseView(BrowseForm& form, QWidget* parent)
     : QMainWindow(parent),
@@ -64,7 +71,16 @@ BrowseView::BrowseView(BrowseForm& form, QWidget* parent)
   render();
 }
 
-BrowseView::~BrowseView() = default;
+BrowseView::~BrowseView() {
+  if (!ownedForm_) return;
+  // What renders the form goes while the form is still there: the widgets,
+  // then the models and proxies on the window, the topmost first (they were
+  // made bottom up).
+  delete centralWidget();
+  QList<QAbstractItemModel*> models = findChildren<QAbstractItemModel*>(Qt::FindDirectChildrenOnly);
+  std::reverse(models.begin(), models.end());
+  qDeleteAll(models);
+}
 
 QAction* BrowseView::addCommand(BrowseCommand command, const QString& caption, const QString& hint,
                                 const QKeySequence& key, void (BrowseView::*slot)()) {

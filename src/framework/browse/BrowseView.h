@@ -31,6 +31,10 @@ class BrowseView : public QMainWindow {
 
  public:
   explicit BrowseView(BrowseForm& form, QWidget* parent = nullptr);
+  // Takes the form: it lives as long as the window and goes after
+  // everything that renders it (widgets, models, proxies), so a derived view
+  // needs no destructor of its own for that.
+  explicit BrowseView(std::unique_ptr<BrowseForm> form, QWidget* parent = nullptr);
   ~BrowseView() override;
 
   BrowseForm& form() const { return form_; }
@@ -68,6 +72,7 @@ class BrowseView : public QMainWindow {
   void writePendingEdit();
   void printListing(const QString& title);
 
+  std::unique_ptr<BrowseForm> ownedForm_;  // first: it goes last
   BrowseForm& form_;
   module::CommandGuard guard_;
   std::unique_ptr<db::DatasetModel> model_;

@@ -116,11 +116,12 @@ class DetailForm : public QObject, public ui::ModalForm {
   // close question then gives up what the show itself left pending instead
   // of offering to save it.
   virtual bool maySave() const { return true; }
+  // The caller's row; an error when no entry operation handed one over.
+  db::Dataset& requireTable() const;
 
  private:
   bool runDisplay(db::Dataset& table, DetailMode mode);
   void setMode(DetailMode mode);
-  db::Dataset& requireTable() const;
   void requestClose(bool accepted);
 
   ui::Interaction& interaction_;

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace pcp::services::ordem {
+namespace pcp::services::orders {
 
 namespace {
 
@@ -83,4 +83,4 @@ double pesoTotal(double quantidade, double pesoMedio) { return quantidade * peso
 
 double pesoLiquido(double pesoTotal, double rendimentoTotal) { return pesoTotal * rendimentoTotal / 100; }
 
-}  // namespace pcp::services::ordem
+}  // namespace pcp::services::orders

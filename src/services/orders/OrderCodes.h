@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace pcp::services::ordem {
+namespace pcp::services::orders {
 
 // SITUACAO: "A" "Ativa", "C" "Concluída", "P" "Pausa", "W" "Ag.Aprovação",
 // "X" "Cancelada"; empty for any other code.
@@ -55,4 +55,4 @@ inline const QString kEncerramentoFinal = QStringLiteral("F");
 double pesoTotal(double quantidade, double pesoMedio);
 double pesoLiquido(double pesoTotal, double rendimentoTotal);
 
-}  // namespace pcp::services::ordem
+}  // namespace pcp::services::orders

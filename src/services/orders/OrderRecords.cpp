@@ -3,7 +3,7 @@
 #include "db/Query.h"
 #include "services/orders/OrderCodes.h"
 
-namespace pcp::services::ordem {
+namespace pcp::services::orders {
 
 namespace {
 
@@ -16,17 +16,29 @@ std::optional<db::Query> rowByKey(const db::Connection& c, const QString& sql, c
   return query;
 }
 
-bool flag(const db::Query& q, const QString& column) { return q.integer(column) == 1; }
+// Reads one column into a member, the way the member's type asks: a flag is
+// on when the column is 1; an optional id or count stays empty for Null.
+class ColumnReader {
+ public:
+  explicit ColumnReader(const db::Query& q) : q_(q) {}
+  void operator()(const char* column, qlonglong& member) const { member = q_.integer(name(column)); }
+  void operator()(const char* column, int& member) const { member = int(q_.integer(name(column))); }
+  void operator()(const char* column, double& member) const { member = q_.number(name(column)); }
+  void operator()(const char* column, QString& member) const { member = q_.text(name(column)); }
+  void operator()(const char* column, QDate& member) const { member = q_.date(name(column)); }
+  void operator()(const char* column, QDateTime& member) const { member = q_.dateTime(name(column)); }
+  void operator()(const char* column, bool& member) const { member = q_.integer(name(column)) == 1; }
+  void operator()(const char* column, std::optional<qlonglong>& member) const {
+    member = q_.isNull(name(column)) ? std::nullopt : std::optional<qlonglong>(q_.integer(name(column)));
+  }
+  void operator()(const char* column, std::optional<int>& member) const {
+    member = q_.isNull(name(column)) ? std::nullopt : std::optional<int>(int(q_.integer(name(column))));
+  }
 
-std::optional<qlonglong> optionalId(const db::Query& q, const QString& column) {
-  if (q.isNull(column)) return std::nullopt;
-  return q.integer(column);
-}
-
-std::optional<int> optionalInt(const db::Query& q, const QString& column) {
-  if (q.isNull(column)) return std::nullopt;
-  return int(q.integer(column));
-}
+ private:
+  static QString name(const char* column) { return QLatin1String(column); }
+  const db::Query& q_;
+};
 
 }  // namespace
 
@@ -35,37 +47,41 @@ std::optional<OrdemProducao> carregaOrdemProducao(const db::Connection& c, qlong
                           QStringLiteral("ID_TABELA_PCP"), idTabelaPcp);
   if (!q) return std::nullopt;
   OrdemProducao o;
-  o.idTabelaPcp = q->integer(QStringLiteral("ID_TABELA_PCP"));
-  o.codigoEmpresa = q->integer(QStringLiteral("CODIGO_EMPRESA"));
-  o.idLinhaProducao = q->integer(QStringLiteral("ID_LINHA_PRODUCAO"));
-  o.situacao = q->text(QStringLiteral("SITUACAO"));
-  o.operacao = q->text(QStringLiteral("OPERACAO"));
-  o.justificativaReprocesso = q->text(QStringLiteral("JUSTIFICATIVA_REPROCESSO"));
-  o.origem = q->text(QStringLiteral("ORIGEM"));
-  o.descricao = q->text(QStringLiteral("DESCRICAO"));
-  o.prioridade = int(q->integer(QStringLiteral("PRIORIDADE")));
-  o.dataAbertura = q->dateTime(QStringLiteral("DATA_ABERTURA"));
-  o.dataProgramacao = q->date(QStringLiteral("DATA_PROGRAMACAO"));
-  o.idFamilia = optionalId(*q, QStringLiteral("ID_FAMILIA"));
-  o.quantidade = q->number(QStringLiteral("QUANTIDADE"));
-  o.finalizaOrdemAutomatico = flag(*q, QStringLiteral("FINALIZA_ORDEM_AUTOMATICO"));
-  o.loteAbateEtiqueta = flag(*q, QStringLiteral("LOTE_ABATE_ETIQUETA"));
-  for (std::size_t i = 0; i < o.turnos.size(); ++i) o.turnos[i] = flag(*q, QStringLiteral("TURNO%1").arg(i + 1));
-  o.ativaEntrada = flag(*q, QStringLiteral("ATIVA_ENTRADA"));
-  o.ativaSaida = flag(*q, QStringLiteral("ATIVA_SAIDA"));
-  o.idEntidadeTerceira = optionalId(*q, QStringLiteral("ID_ENTIDADE_TERCEIRA"));
-  o.idRecepcaoProduto = optionalId(*q, QStringLiteral("ID_RECEPCAO_PRODUTO"));
-  o.producaoConjunta = flag(*q, QStringLiteral("PRODUCAO_CONJUNTA"));
-  o.idOrdemVenda = optionalId(*q, QStringLiteral("ID_ORDEM_VENDA"));
-  o.idTabelaPcpMae = optionalId(*q, QStringLiteral("ID_TABELA_PCP_MAE"));
-  o.liberado = flag(*q, QStringLiteral("LIBERADO"));
-  o.dataLiberado = q->dateTime(QStringLiteral("DATA_LIBERADO"));
-  o.usuarioLiberado = q->text(QStringLiteral("USUARIO_LIBERADO"));
-  o.dataEncerramento = q->dateTime(QStringLiteral("DATA_ENCERRAMENTO"));
-  o.dataFechamento = q->dateTime(QStringLiteral("DATA_FECHAMENTO"));
-  o.usuarioFechamento = q->text(QStringLiteral("USUARIO_FECHAMENTO"));
-  o.dataFinalizacaoConsumo = q->dateTime(QStringLiteral("DATA_FINALIZACAO_CONSUMO"));
-  o.usuarioFinalizacaoConsumo = q->text(QStringLiteral("USUARIO_FINALIZACAO_CONSUMO"));
+  const ColumnReader read(*q);
+  read("ID_TABELA_PCP", o.idTabelaPcp);
+  read("CODIGO_EMPRESA", o.codigoEmpresa);
+  read("ID_LINHA_PRODUCAO", o.idLinhaProducao);
+  read("SITUACAO", o.situacao);
+  read("OPERACAO", o.operacao);
+  read("JUSTIFICATIVA_REPROCESSO", o.justificativaReprocesso);
+  read("ORIGEM", o.origem);
+  read("DESCRICAO", o.descricao);
+  read("PRIORIDADE", o.prioridade);
+  read("DATA_ABERTURA", o.dataAbertura);
+  read("DATA_PROGRAMACAO", o.dataProgramacao);
+  read("ID_FAMILIA", o.idFamilia);
+  read("QUANTIDADE", o.quantidade);
+  read("FINALIZA_ORDEM_AUTOMATICO", o.finalizaOrdemAutomatico);
+  read("LOTE_ABATE_ETIQUETA", o.loteAbateEtiqueta);
+  read("TURNO1", o.turnos[0]);
+  read("TURNO2", o.turnos[1]);
+  read("TURNO3", o.turnos[2]);
+  read("TURNO4", o.turnos[3]);
+  read("ATIVA_ENTRADA", o.ativaEntrada);
+  read("ATIVA_SAIDA", o.ativaSaida);
+  read("ID_ENTIDADE_TERCEIRA", o.idEntidadeTerceira);
+  read("ID_RECEPCAO_PRODUTO", o.idRecepcaoProduto);
+  read("PRODUCAO_CONJUNTA", o.producaoConjunta);
+  read("ID_ORDEM_VENDA", o.idOrdemVenda);
+  read("ID_TABELA_PCP_MAE", o.idTabelaPcpMae);
+  read("LIBERADO", o.liberado);
+  read("DATA_LIBERADO", o.dataLiberado);
+  read("USUARIO_LIBERADO", o.usuarioLiberado);
+  read("DATA_ENCERRAMENTO", o.dataEncerramento);
+  read("DATA_FECHAMENTO", o.dataFechamento);
+  read("USUARIO_FECHAMENTO", o.usuarioFechamento);
+  read("DATA_FINALIZACAO_CONSUMO", o.dataFinalizacaoConsumo);
+  read("USUARIO_FINALIZACAO_CONSUMO", o.usuarioFinalizacaoConsumo);
   return o;
 }
 
@@ -75,14 +91,15 @@ std::optional<OrdemProducaoMae> carregaOrdemProducaoMae(const db::Connection& c,
       QStringLiteral("ID_TABELA_PCP_MAE"), idTabelaPcpMae);
   if (!q) return std::nullopt;
   OrdemProducaoMae m;
-  m.idTabelaPcpMae = q->integer(QStringLiteral("ID_TABELA_PCP_MAE"));
-  m.codigoEmpresa = q->integer(QStringLiteral("CODIGO_EMPRESA"));
-  m.descricao = q->text(QStringLiteral("DESCRICAO"));
-  m.idLinhaProducao = q->integer(QStringLiteral("ID_LINHA_PRODUCAO"));
-  m.dataProgramacao = q->date(QStringLiteral("DATA_PROGRAMACAO"));
-  m.idFamilia = optionalId(*q, QStringLiteral("ID_FAMILIA"));
-  m.dataCriacao = q->dateTime(QStringLiteral("DATA_CRIACAO"));
-  m.usuarioCriacao = q->text(QStringLiteral("USUARIO_CRIACAO"));
+  const ColumnReader read(*q);
+  read("ID_TABELA_PCP_MAE", m.idTabelaPcpMae);
+  read("CODIGO_EMPRESA", m.codigoEmpresa);
+  read("DESCRICAO", m.descricao);
+  read("ID_LINHA_PRODUCAO", m.idLinhaProducao);
+  read("DATA_PROGRAMACAO", m.dataProgramacao);
+  read("ID_FAMILIA", m.idFamilia);
+  read("DATA_CRIACAO", m.dataCriacao);
+  read("USUARIO_CRIACAO", m.usuarioCriacao);
   return m;
 }
 
@@ -94,12 +111,13 @@ std::optional<EncerramentoParcial> encerramentoParcialAtual(const db::Connection
                           QStringLiteral("ID_TABELA_PCP"), idTabelaPcp);
   if (!q) return std::nullopt;
   EncerramentoParcial e;
-  e.idTabelaPcpEncerramento = q->integer(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"));
-  e.idTabelaPcp = q->integer(QStringLiteral("ID_TABELA_PCP"));
-  e.dataEncerramento = q->dateTime(QStringLiteral("DATA_ENCERRAMENTO"));
-  e.dataFechamento = q->dateTime(QStringLiteral("DATA_FECHAMENTO"));
-  e.dataFinalizacaoConsumo = q->dateTime(QStringLiteral("DATA_FINALIZACAO_CONSUMO"));
-  e.tipoEncerramento = q->text(QStringLiteral("TIPO_ENCERRAMENTO"));
+  const ColumnReader read(*q);
+  read("ID_TABELA_PCP_ENCERRAMENTO", e.idTabelaPcpEncerramento);
+  read("ID_TABELA_PCP", e.idTabelaPcp);
+  read("DATA_ENCERRAMENTO", e.dataEncerramento);
+  read("DATA_FECHAMENTO", e.dataFechamento);
+  read("DATA_FINALIZACAO_CONSUMO", e.dataFinalizacaoConsumo);
+  read("TIPO_ENCERRAMENTO", e.tipoEncerramento);
   return e;
 }
 
@@ -125,29 +143,30 @@ std::optional<LinhaProducao> carregaLinhaProducao(const db::Connection& c, qlong
       QStringLiteral("ID_LINHA_PRODUCAO"), idLinhaProducao);
   if (!q) return std::nullopt;
   LinhaProducao l;
-  l.idLinhaProducao = q->integer(QStringLiteral("ID_LINHA_PRODUCAO"));
-  l.descricao = q->text(QStringLiteral("DESCRICAO"));
-  l.codigoEmpresa = q->integer(QStringLiteral("CODIGO_EMPRESA"));
-  l.ativa = flag(*q, QStringLiteral("ATIVA"));
-  l.tipoProcesso = q->text(QStringLiteral("TIPO_PROCESSO"));
-  l.codigoAlmoxarifadoProducao = optionalId(*q, QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"));
-  l.codigoAlmoxarifadoInsumo = optionalId(*q, QStringLiteral("CODIGO_ALMOXARIFADO_INSUMO"));
-  l.utilizaTurnoProducao = flag(*q, QStringLiteral("UTILIZA_TURNO_PRODUCAO"));
-  l.operacaoProducao = flag(*q, QStringLiteral("OPERACAO_PRODUCAO"));
-  l.operacaoReprocesso = flag(*q, QStringLiteral("OPERACAO_REPROCESSO"));
-  l.operacaoReclassificacao = flag(*q, QStringLiteral("OPERACAO_RECLASSIFICACAO"));
-  l.possuiEtapasProducao = flag(*q, QStringLiteral("POSSUI_ETAPAS_PRODUCAO"));
-  l.diasLimiteDataAbate = optionalInt(*q, QStringLiteral("DIAS_LIMITE_DATA_ABATE"));
-  l.diasFuturoDataEtiqueta = optionalInt(*q, QStringLiteral("DIAS_FUTURO_DATA_ETIQUETA"));
-  l.permiteFecharOpElaboracao = flag(*q, QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
-  l.pesagem = flag(*q, QStringLiteral("PESAGEM"));
-  l.geraRequisicaoAutomatica = flag(*q, QStringLiteral("GERA_REQUISICAO_AUTOMATICA"));
-  l.codigoObjetoCusto = optionalId(*q, QStringLiteral("CODIGO_OBJETO_CUSTO"));
-  l.formaEntradaPadrao = q->text(QStringLiteral("FORMA_ENTRADA_PADRAO"));
-  l.dataProducaoIgualProgram = flag(*q, QStringLiteral("DATA_PRODUCAO_IGUAL_PROGRAM"));
-  l.validaDataEncerramentoOp = q->text(QStringLiteral("VALIDA_DATA_ENCERRAMENTO_OP"));
-  l.obrigaOrdemRecebimentoOp = flag(*q, QStringLiteral("OBRIGA_ORDEM_RECEBIMENTO_OP"));
-  l.reaberturaProducao = optionalInt(*q, QStringLiteral("REABERTURA_PRODUCAO"));
+  const ColumnReader read(*q);
+  read("ID_LINHA_PRODUCAO", l.idLinhaProducao);
+  read("DESCRICAO", l.descricao);
+  read("CODIGO_EMPRESA", l.codigoEmpresa);
+  read("ATIVA", l.ativa);
+  read("TIPO_PROCESSO", l.tipoProcesso);
+  read("CODIGO_ALMOXARIFADO_PRODUCAO", l.codigoAlmoxarifadoProducao);
+  read("CODIGO_ALMOXARIFADO_INSUMO", l.codigoAlmoxarifadoInsumo);
+  read("UTILIZA_TURNO_PRODUCAO", l.utilizaTurnoProducao);
+  read("OPERACAO_PRODUCAO", l.operacaoProducao);
+  read("OPERACAO_REPROCESSO", l.operacaoReprocesso);
+  read("OPERACAO_RECLASSIFICACAO", l.operacaoReclassificacao);
+  read("POSSUI_ETAPAS_PRODUCAO", l.possuiEtapasProducao);
+  read("DIAS_LIMITE_DATA_ABATE", l.diasLimiteDataAbate);
+  read("DIAS_FUTURO_DATA_ETIQUETA", l.diasFuturoDataEtiqueta);
+  read("PERMITE_FECHAR_OP_ELABORACAO", l.permiteFecharOpElaboracao);
+  read("PESAGEM", l.pesagem);
+  read("GERA_REQUISICAO_AUTOMATICA", l.geraRequisicaoAutomatica);
+  read("CODIGO_OBJETO_CUSTO", l.codigoObjetoCusto);
+  read("FORMA_ENTRADA_PADRAO", l.formaEntradaPadrao);
+  read("DATA_PRODUCAO_IGUAL_PROGRAM", l.dataProducaoIgualProgram);
+  read("VALIDA_DATA_ENCERRAMENTO_OP", l.validaDataEncerramentoOp);
+  read("OBRIGA_ORDEM_RECEBIMENTO_OP", l.obrigaOrdemRecebimentoOp);
+  read("REABERTURA_PRODUCAO", l.reaberturaProducao);
   return l;
 }
 
@@ -155,9 +174,14 @@ std::optional<Familia> carregaFamilia(const db::Connection& c, qlonglong idFamil
   const auto q = rowByKey(c, QStringLiteral("SELECT * FROM ZELTA_PCP.FAMILIA WHERE ID_FAMILIA = :ID_FAMILIA"),
                           QStringLiteral("ID_FAMILIA"), idFamilia);
   if (!q) return std::nullopt;
-  return Familia{q->integer(QStringLiteral("ID_FAMILIA")), q->integer(QStringLiteral("CODIGO_FAMILIA")),
-                 q->text(QStringLiteral("DESCRICAO")), q->number(QStringLiteral("PESO_MEDIO")),
-                 q->number(QStringLiteral("RENDIMENTO_TOTAL"))};
+  Familia f;
+  const ColumnReader read(*q);
+  read("ID_FAMILIA", f.idFamilia);
+  read("CODIGO_FAMILIA", f.codigoFamilia);
+  read("DESCRICAO", f.descricao);
+  read("PESO_MEDIO", f.pesoMedio);
+  read("RENDIMENTO_TOTAL", f.rendimentoTotal);
+  return f;
 }
 
 std::optional<ParametrosEmpresa> carregaParametrosEmpresa(const db::Connection& c, qlonglong codigoEmpresa) {
@@ -165,14 +189,15 @@ std::optional<ParametrosEmpresa> carregaParametrosEmpresa(const db::Connection& 
                           QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
   if (!q) return std::nullopt;
   ParametrosEmpresa p;
-  p.codigoEmpresa = q->integer(QStringLiteral("CODIGO_EMPRESA"));
-  p.finalizaOrdemAutomatico = flag(*q, QStringLiteral("FINALIZA_ORDEM_AUTOMATICO"));
-  p.usaOrdemProducaoGenerica = flag(*q, QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA"));
-  p.filtrarOrdemVendaLinha = flag(*q, QStringLiteral("FILTRAR_ORDEM_VENDA_LINHA"));
-  p.localizaMateriaPrimaDesossa = flag(*q, QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA"));
-  p.diasLimiteProdRetroativa = optionalInt(*q, QStringLiteral("DIAS_LIMITE_PROD_RETROATIVA"));
-  p.utilizaProducaoEncomenda = flag(*q, QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA"));
+  const ColumnReader read(*q);
+  read("CODIGO_EMPRESA", p.codigoEmpresa);
+  read("FINALIZA_ORDEM_AUTOMATICO", p.finalizaOrdemAutomatico);
+  read("USA_ORDEM_PRODUCAO_GENERICA", p.usaOrdemProducaoGenerica);
+  read("FILTRAR_ORDEM_VENDA_LINHA", p.filtrarOrdemVendaLinha);
+  read("LOCALIZA_MATERIA_PRIMA_DESOSSA", p.localizaMateriaPrimaDesossa);
+  read("DIAS_LIMITE_PROD_RETROATIVA", p.diasLimiteProdRetroativa);
+  read("UTILIZA_PRODUCAO_ENCOMENDA", p.utilizaProducaoEncomenda);
   return p;
 }
 
-}  // namespace pcp::services::ordem
+}  // namespace pcp::services::orders

@@ -14,7 +14,7 @@
 
 #include "db/Connection.h"
 
-namespace pcp::services::ordem {
+namespace pcp::services::orders {
 
 // ZELTA_PCP.TABELA_PCP.
 struct OrdemProducao {
@@ -148,4 +148,4 @@ struct ParametrosEmpresa {
 };
 std::optional<ParametrosEmpresa> carregaParametrosEmpresa(const db::Connection& c, qlonglong codigoEmpresa);
 
-}  // namespace pcp::services::ordem
+}  // namespace pcp::services::orders

@@ -1,8 +1,9 @@
 #pragma once
-// The forms the scheduling screen opens on its rows: the order detail form,
-// the mother-order form and the copy dialog. They live in layers above the
-// screen, so the screen only knows these ports and the runtime (or a test)
-// hands it their factories through SchedulingForms.
+// The scheduling layer's ports: every form the scheduling screen opens on its
+// rows (the order detail form, the mother-order form and the copy dialog).
+// They live in layers above the screen, so the screen only knows these ports
+// and the runtime (or a test) hands it their factories through
+// SchedulingForms. A port another screen of this layer declares goes here too.
 
 #include <QString>
 #include <functional>
