@@ -79,6 +79,9 @@ class FirstShow : public ::testing::Test {
 };
 
 TEST_F(FirstShow, ListsWhatARefreshListsForEveryDemoUserAndLine) {
+  // A company that uses generic orders opens on them: the planner is met on
+  // the lines of the other.
+  int linesWithPlannedOrders = 0;
   for (const QString& user : plantdb::demoUserNames()) {
     SCOPED_TRACE(user.toStdString());
     QSqlDatabase db = plant.database();
@@ -88,7 +91,6 @@ TEST_F(FirstShow, ListsWhatARefreshListsForEveryDemoUserAndLine) {
     view.show();
     QComboBox& lines = *view.lineSelector();
     ASSERT_GT(lines.count(), 0);
-    int linesWithPlannedOrders = 0;
     for (int line = 0; line < lines.count(); ++line) {
       SCOPED_TRACE(lines.itemText(line).toStdString());
       if (line > 0) {
@@ -103,9 +105,9 @@ TEST_F(FirstShow, ListsWhatARefreshListsForEveryDemoUserAndLine) {
       if (!refreshed.plannerItems.isEmpty()) ++linesWithPlannedOrders;
       EXPECT_EQ(shown, refreshed) << "shown: " << describe(shown) << "; refreshed: " << describe(refreshed);
     }
-    EXPECT_GT(linesWithPlannedOrders, 0);
     EXPECT_TRUE(person.shown().isEmpty()) << person.lastText().toStdString();
   }
+  EXPECT_GT(linesWithPlannedOrders, 0);
 }
 
 }  // namespace

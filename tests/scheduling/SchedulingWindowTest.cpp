@@ -67,6 +67,12 @@ class SchedulingWindow : public OrderFixture {
     return order;
   }
 
+  // The MainTable row of an order (or mother order) of the window's screen.
+  int rowOf(qlonglong id, bool mae = false) const {
+    return view->screen().MainTable().findRow({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")},
+                                              {mae ? 1LL : 0LL, id});
+  }
+
   std::unique_ptr<scheduling::SchedulingView> view;
 };
 

@@ -20,8 +20,6 @@ struct LegendEntry {
 };
 
 class ColourLegend : public QWidget {
-  Q_OBJECT
-
  public:
   explicit ColourLegend(QWidget* parent = nullptr);
 

@@ -168,9 +168,10 @@ void MonthPlanner::reload() {
   int lineSpacing = fontMetrics().lineSpacing();
   for (const Item& item : items_) {
     lines = std::max(lines, std::min<int>(kMaxItemLines, int(item.text.count(QLatin1Char('\n'))) + 1));
-    lineSpacing = std::max(lineSpacing, QFontMetrics(itemFont(item)).lineSpacing());
+    if (item.font.canConvert<QFont>()) lineSpacing = std::max(lineSpacing, QFontMetrics(item.font.value<QFont>()).lineSpacing());
   }
-  slotHeight_ = lines * lineSpacing + 6;
+  // The zoom scales the room of the text with the text.
+  slotHeight_ = lines * lineSpacing * zoom_ / 100 + 6;
   selectionCounter_ = selected.size();
   if (anchor_ >= int(items_.size())) anchor_ = -1;
   pressed_ = -1;
