@@ -143,7 +143,7 @@ TEST_F(FirstShow, WritesScreenshotsWhenAsked) {
     view.showTabOfFirstLine(shot.tab);
     if (shot.tab == scheduling::SchedulingTab::Industrializados) {
       scheduling::SchedulingScreen& screen = view.screen();
-      screen.setPeriodo(screen.dataInicio().addDays(-7), screen.dataFinal().addDays(7));
+      screen.setPeriodo(screen.dataInicio().addDays(-45), screen.dataFinal().addDays(45));
     }
     QApplication::processEvents();
     EXPECT_TRUE(view.grab().save(folder + QLatin1Char('/') + QLatin1String(shot.file), "PNG")) << shot.file;

@@ -193,7 +193,11 @@ void MonthPlanner::relayout() {
   horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   const int visibleHeight = std::max(0, viewport()->height() - headerHeight());
-  verticalScrollBar()->setRange(0, std::max(0, contentHeight - visibleHeight));
+  // Scrolled to the end, the top week is still whole: a sliver of a week
+  // above the one asked for reads as an empty, squashed row.
+  const int excess = std::max(0, contentHeight - visibleHeight);
+  const int wholeWeeks = std::min(weeks_ - 1, (excess + weekHeight() - 1) / std::max(1, weekHeight()));
+  verticalScrollBar()->setRange(0, wholeWeeks * weekHeight());
   verticalScrollBar()->setPageStep(visibleHeight);
   verticalScrollBar()->setSingleStep(std::max(1, weekHeight() / 4));
   verticalScrollBar()->setValue(topWeek_ * weekHeight());
