@@ -23,10 +23,20 @@ void SchedulingScreen::setForms(SchedulingForms forms) {
   forms_ = std::move(forms);
   orderDetail_.reset();
   motherOrder_.reset();
+  afterScroll();
 }
 
 OrderDetailPort* SchedulingScreen::orderDetail() {
-  if (!orderDetail_ && forms_.orderDetail) orderDetail_ = forms_.orderDetail(*this);
+  if (!orderDetail_ && forms_.orderDetail) {
+    orderDetail_ = forms_.orderDetail(*this);
+    // The form's save writes the row inside its own transaction: what the
+    // database answers about the stored order is read there, before the commit.
+    framework::DetailForm& form = orderDetail_->form();
+    form.OnCommit = [this, previous = std::move(form.OnCommit)](bool deleting) {
+      if (previous) previous(deleting);
+      if (!deleting) fillHistorySituation(MainTable());
+    };
+  }
   return orderDetail_.get();
 }
 

@@ -2,6 +2,7 @@
 // derived values of every post (from the detail form, the planner or the
 // grids), and the write that follows the post.
 
+#include <QScopedValueRollback>
 #include <QTime>
 
 #include "db/ConnectionState.h"
@@ -89,13 +90,15 @@ bool SchedulingScreen::detailShowing() const { return orderDetail_ && orderDetai
 // scope) is applied and committed here at once, in a savepoint when the
 // caller holds a transaction. A failed write gives the change up, so the row
 // shows what the database has and the next save is not blocked by it.
-void SchedulingScreen::writePosted(db::Dataset& dataset, const framework::DetailForm* savingForm) {
+void SchedulingScreen::writePosted(db::Dataset& dataset, const framework::DetailForm* savingForm,
+                                   const std::function<void()>& written) {
   const bool formSaving =
       savingForm && savingForm->mode() != framework::DetailMode::Closed && connection().state().openScopes > 0;
   if (formSaving || !dataset.updatesPending()) return;
   try {
     db::TransactionScope transaction(connection());
     dataset.applyUpdates();
+    if (written) written();
     transaction.commit();
   } catch (...) {
     dataset.cancelUpdates();
@@ -151,7 +154,7 @@ int SchedulingScreen::ordersOnDay(const db::Dataset& orders) const {
 }
 
 void SchedulingScreen::MainTableBeforePost(db::Dataset& orders) {
-  if (selectionOnlyEdit_) return;
+  if (memoryOnlyEdit_) return;
   if (isMotherRow()) throw db::DatasetError(tr("Uma OP Mãe não é gravada como ordem de produção."));
   checkFamily(orders);
   const QVariant codigoFamilia = orders.fieldValue(QStringLiteral("CODIGO_FAMILIA"));
@@ -171,9 +174,13 @@ void SchedulingScreen::MainTableBeforePost(db::Dataset& orders) {
     abortPost(interaction(), tr("ATENÇÃO: É necessário informar a data de programação !"));
   }
   orders.setFieldValue(QStringLiteral("CAMPO_RESOURCE"), ordersOnDay(orders));
+  // The planner item of a saved order shows its whole description; a row
+  // posted unchanged is not saved and keeps what was read.
+  if (orders.state() == db::DatasetState::Insert || orders.recordChanged()) {
+    orders.setFieldValue(QStringLiteral("DESCRICAO_OP"), orders.fieldValue(QStringLiteral("DESCRICAO")));
+  }
   checkSlaughterLots(orders);
   resolveThirdParty(orders);
-  fillHistorySituation(orders);
   fillReception(orders);
 }
 
@@ -243,13 +250,24 @@ void SchedulingScreen::resolveThirdParty(db::Dataset& orders) {
 }
 
 // A row the main query did not read (a new order) asks the hours history for
-// its situation; the calculated SITUACAO_TABELA_PCP follows from it.
+// its situation; the calculated SITUACAO_TABELA_PCP follows from it. The
+// history knows an order only once it is stored, so this runs when the save
+// has written the row, inside the save's transaction (the detail form's saves
+// reach it through the form's OnCommit). The answer is kept in
+// memory only: the update object writes neither column.
 void SchedulingScreen::fillHistorySituation(db::Dataset& orders) {
+  const int row = orders.currentRow();
+  if (row < 0 || isMotherRow(row) || orders.updateStatus(row) == db::UpdateStatus::Unmodified) return;
   if (!orders.text(QStringLiteral("SITUACAO_TABELA_PCP")).isEmpty()) return;
   const qlonglong id = orders.integer(QStringLiteral("ID_TABELA_PCP"));
   namespace pacotes = services::pacotes;
-  orders.setFieldValue(QStringLiteral("D_SITUACAO_TABELA_PCP"), pacotes::situacaoTabelaPcp(connection(), id).left(30));
-  orders.setFieldValue(QStringLiteral("SITUACAO_HISTORICO"), pacotes::situacaoHistorico(connection(), id).left(1));
+  const QString situacao = pacotes::situacaoTabelaPcp(connection(), id).left(30);
+  const QString historico = pacotes::situacaoHistorico(connection(), id).left(1);
+  const QScopedValueRollback<bool> memoryOnly(memoryOnlyEdit_, true);
+  orders.edit();
+  orders.setFieldValue(QStringLiteral("D_SITUACAO_TABELA_PCP"), situacao);
+  orders.setFieldValue(QStringLiteral("SITUACAO_HISTORICO"), historico);
+  orders.post();
 }
 
 // The reception must belong to the order's company; its supplier and health
@@ -278,9 +296,9 @@ void SchedulingScreen::fillReception(db::Dataset& orders) {
 }
 
 void SchedulingScreen::MainTableAfterPost(db::Dataset& orders) {
-  if (selectionOnlyEdit_) return;
+  if (memoryOnlyEdit_) return;
   if (detailShowing()) orderDetail_->setOperacaoEnabled(false);
-  writePosted(orders, orderDetail_ ? &orderDetail_->form() : nullptr);
+  writePosted(orders, orderDetail_ ? &orderDetail_->form() : nullptr, [this, &orders] { fillHistorySituation(orders); });
 }
 
 // A new mother order is on the selected line (every row of MainTable is).

@@ -51,9 +51,12 @@ ItemStyle plannerItemStyle(const RowLook& row) {
   return style;
 }
 
-ItemStyle genericGridStyle(const QString& situacao) {
+ItemStyle genericGridStyle(const QString& situacao, bool selected) {
   ItemStyle style;
-  if (situacao == QLatin1String("A")) {
+  if (selected) {
+    style.font = Qt::white;
+    style.background = kSelectedBlue;
+  } else if (situacao == QLatin1String("A")) {
     style.font = Qt::blue;
   } else if (situacao == QLatin1String("C")) {
     style.font = Qt::black;

@@ -42,8 +42,10 @@ struct RowLook {
 
 // A planner item.
 ItemStyle plannerItemStyle(const RowLook& row);
-// A row of the generic grid: blue "A", black "C", red otherwise.
-ItemStyle genericGridStyle(const QString& situacao);
+// A row of the generic grid: blue "A", black "C", red otherwise; a selected
+// row white on dark blue, as in the processed-products grid, so its text
+// stays readable whatever its situation.
+ItemStyle genericGridStyle(const QString& situacao, bool selected = false);
 // A row of the processed-products grid: orange for a mother, grey for an
 // order not released; selected rows white on dark blue.
 ItemStyle processedGridStyle(const RowLook& row, bool selected);

@@ -65,15 +65,57 @@ void SchedulingScreen::afterScroll() {
                  SchedulingCommand::Fechar, SchedulingCommand::LiberarOP}) {
     look(c).enabled = order;
   }
-  // A command whose form is not plugged in would open nothing.
-  if (!forms_.copyDialog) look(SchedulingCommand::Copiar).enabled = false;
-  look(SchedulingCommand::OPMae).enabled = bool(forms_.motherOrder);
+  look(SchedulingCommand::OPMae).enabled = true;
+  disableUnplugged();
   Ativa_Desativa_Botoes();
   Q_EMIT screenChanged();
 }
 
+// A command whose form or handler is not plugged in would do nothing.
+void SchedulingScreen::disableUnplugged() {
+  look(SchedulingCommand::GerarConsumo).enabled = gerarConsumoConfigured_;
+  for (int i = 0; i < kSchedulingCommandCount; ++i) {
+    if (!isPluggedIn(SchedulingCommand(i))) look(SchedulingCommand(i)).enabled = false;
+  }
+}
+
+bool SchedulingScreen::isPluggedIn(SchedulingCommand c) const {
+  switch (c) {
+    case SchedulingCommand::Copiar: return bool(forms_.copyDialog);
+    case SchedulingCommand::OPMae: return bool(forms_.motherOrder);
+    default: return bool(handlers_[size_t(c)]);
+  }
+}
+
+void SchedulingScreen::setCommandHandler(SchedulingCommand c, std::function<void()> handler) {
+  handlers_[size_t(c)] = std::move(handler);
+  afterScroll();
+}
+
+void SchedulingScreen::setOrderSheetPrinter(std::function<void()> printer) {
+  orderSheetPrinter_ = std::move(printer);
+  Ativa_Desativa_Botoes();
+}
+
+bool SchedulingScreen::runCommand(SchedulingCommand c) {
+  if (c == SchedulingCommand::Copiar) return b_copiarClick();
+  if (c == SchedulingCommand::OPMae) return btnOPMaeClick();
+  if (!mayRun(c) || !handlers_[size_t(c)]) return false;
+  handlers_[size_t(c)]();
+  return true;
+}
+
 void SchedulingScreen::adjustCommands() {
-  if (isMotherRow()) setCommandEnabled(framework::BrowseCommand::Print, false);
+  const bool unprinted = activeTab_ == SchedulingTab::ProducaoEncomenda && !orderSheetPrinter_;
+  if (isMotherRow() || unprinted) setCommandEnabled(framework::BrowseCommand::Print, false);
+}
+
+void SchedulingScreen::onPrint() {
+  if (orderSheetPrinter_) {
+    orderSheetPrinter_();
+  } else {
+    BrowseForm::onPrint();
+  }
 }
 
 void SchedulingScreen::setarCaptionBotaoFechar() {
@@ -120,7 +162,7 @@ QString SchedulingScreen::costClosingCaption(CostClosing action) {
 void SchedulingScreen::setSelecionado(int row, bool value) {
   db::Dataset& orders = MainTable();
   orders.moveTo(row);
-  const QScopedValueRollback<bool> memoryOnly(selectionOnlyEdit_, true);
+  const QScopedValueRollback<bool> memoryOnly(memoryOnlyEdit_, true);
   orders.edit();
   orders.setFieldValue(QStringLiteral("SELECIONADO"), value ? 1 : 0);
   orders.post();

@@ -111,6 +111,9 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated(),
       FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated(),
       FieldDef("NUMERO_DESCRICAO_OP", FieldType::Text).asHidden().asCalculated(),
+      // The description the planner item shows: cut to 60 characters as read,
+      // the whole one once the row is saved.
+      FieldDef("DESCRICAO_OP", FieldType::Text).asHidden(),
       // What the order's save reads, writes or derives.
       FieldDef("TIPO", FieldType::Text).asHidden(),
       FieldDef("CODIGO_FAMILIA", FieldType::Integer).asHidden(),
@@ -141,7 +144,7 @@ void SchedulingScreen::declareMainTable() {
     const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
     row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
                  (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") + tipoProcesso +
-                     QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO")).toString().left(60));
+                     QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO_OP")).toString());
     const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
                                           row.value(QStringLiteral("PESO_MEDIO")).toDouble());
     row.setValue(QStringLiteral("PESO_TOTAL"), total);
@@ -196,9 +199,9 @@ void SchedulingScreen::FormShow() {
 
   B_LocalizaClick();
   look(SchedulingCommand::Fechar).visible = tipoProcessoLinha() == kTipoIndustrializado;
-  const bool gerarConsumo = isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO")));
-  look(SchedulingCommand::GerarConsumo).visible = gerarConsumo;
-  look(SchedulingCommand::GerarConsumo).enabled = gerarConsumo;
+  gerarConsumoConfigured_ = isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO")));
+  look(SchedulingCommand::GerarConsumo).visible = gerarConsumoConfigured_;
+  disableUnplugged();
   AjustaQntdTurnos();
   AceitaMotivo = false;
   Q_EMIT screenChanged();
@@ -243,6 +246,7 @@ void SchedulingScreen::selecionarAba(SchedulingTab tab) {
   activeTab_ = tab;
   // The customer-order tab has its own queries; the others list MainTable.
   if (tab != SchedulingTab::ProducaoEncomenda) B_LocalizaClick();
+  Ativa_Desativa_Botoes();
   Q_EMIT screenChanged();
 }
 

@@ -99,6 +99,20 @@ class SchedulingScreen : public framework::BrowseForm {
   // is an order where it needs one, and the permissions allow it. Every
   // command of the screen asks this first, so no shortcut gets round it.
   bool mayRun(SchedulingCommand c);
+  // The closing, inputs, cost-closing, consumption and release commands run
+  // what later screens plug in here. A command with nothing plugged in stays
+  // disabled rather than looking available and doing nothing; once plugged
+  // in, its enabling is the screen's rule unchanged. Copiar and N&ova OP Mãe
+  // open their forms (setForms) and are disabled likewise without them.
+  void setCommandHandler(SchedulingCommand c, std::function<void()> handler);
+  // Runs a command's handler when it may run. False when it did not run.
+  bool runCommand(SchedulingCommand c);
+  // Whether what the command runs is plugged in.
+  bool isPluggedIn(SchedulingCommand c) const;
+  // The order sheet "Imprime" prints. Until it is plugged in, "Imprime"
+  // prints the generic list, and is disabled on the customer-order tab,
+  // whose rows that list does not show.
+  void setOrderSheetPrinter(std::function<void()> printer);
 
   // ---- Processed-products grid ----
   bool isShiftColumnVisible(int turno) const { return shiftColumns_.at(size_t(turno - 1)); }  // 1..4
@@ -170,6 +184,7 @@ class SchedulingScreen : public framework::BrowseForm {
   void onNovo() override;
   void onAltera() override;
   void onExclui() override;
+  void onPrint() override;
 
  private:
   void declareMainTable();
@@ -182,6 +197,7 @@ class SchedulingScreen : public framework::BrowseForm {
   void setSelecionado(int row, bool value);
   QString releaseCaption(int row) const;
   void afterScroll();
+  void disableUnplugged();
   CommandLook& look(SchedulingCommand c) { return commands_[size_t(c)]; }
 
   // OrderRules.cpp: defaults, checks and the write of a posted row.
@@ -190,7 +206,10 @@ class SchedulingScreen : public framework::BrowseForm {
   void MainTableBeforePost(db::Dataset& orders);
   void MainTableAfterPost(db::Dataset& orders);
   void Q_TabelaMaeAfterInsert(db::Dataset& mae);
-  void writePosted(db::Dataset& dataset, const framework::DetailForm* savingForm);
+  // Applies and commits a posted row unless a form's save is writing it;
+  // `written` runs after the write, inside its transaction.
+  void writePosted(db::Dataset& dataset, const framework::DetailForm* savingForm,
+                   const std::function<void()>& written = {});
   bool detailShowing() const;
   void checkFamily(const db::Dataset& orders);
   void checkLine(db::Dataset& orders);
@@ -227,9 +246,14 @@ class SchedulingScreen : public framework::BrowseForm {
   ReleaseSelection selection_;
   db::Dataset tabelaMae_;
   QList<qlonglong> plannerSelection_;
-  // A tick in the processed-products grid: memory only, never saved.
-  bool selectionOnlyEdit_ = false;
+  // A change kept in memory only (a tick in the processed-products grid, the
+  // situation read back after a save): no check runs and nothing is written.
+  bool memoryOnlyEdit_ = false;
   SchedulingForms forms_;
+  std::array<std::function<void()>, kSchedulingCommandCount> handlers_{};
+  std::function<void()> orderSheetPrinter_;
+  // GERAR_CONSUMO_TEORICO as read at the show: &Gerar Consumo's own enabling.
+  bool gerarConsumoConfigured_ = false;
   // Last, so they go before the datasets they work on.
   std::unique_ptr<OrderDetailPort> orderDetail_;
   std::unique_ptr<MotherOrderPort> motherOrder_;

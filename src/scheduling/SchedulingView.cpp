@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -104,9 +105,9 @@ QWidget* SchedulingView::buildGenericPage() {
   layout->addWidget(genericGrid_);
   setGrid(genericGrid_);
   genericGrid_->setItemDelegate(new RowStyleDelegate(
-      [this](int row, bool) {
+      [this](int row, bool selected) {
         const db::Dataset& orders = screen_->MainTable();
-        return genericGridStyle(orders.value(row, QStringLiteral("SITUACAO")).toString());
+        return genericGridStyle(orders.value(row, QStringLiteral("SITUACAO")).toString(), selected);
       },
       genericGrid_));
   // One line per order, columns as wide as what the orders read show.
@@ -120,28 +121,20 @@ void SchedulingView::addScreenCommands() {
   static constexpr std::array kNames{"b_copiar", "btnOPMae", "B_Encerrar", "B_Insumos",
                                      "b_fechar", "SpeedButton1", "btnLiberarOP"};
   QToolBar* bar = toolBar();
-  bar->addSeparator()->setProperty(services::kToolBarTagProperty, bar->actions().size());
+  // Each item takes the next place of the bar, separators included, so
+  // OrganizaToolBar keeps a separator between its neighbours.
+  const auto addSeparator = [bar] {
+    const qsizetype place = bar->actions().size();
+    bar->addSeparator()->setProperty(services::kToolBarTagProperty, place);
+  };
+  addSeparator();
   for (int i = 0; i < kSchedulingCommandCount; ++i) {
-    if (i == int(SchedulingCommand::Encerrar)) {
-      bar->addSeparator()->setProperty(services::kToolBarTagProperty, bar->actions().size());
-    }
+    if (i == int(SchedulingCommand::Encerrar)) addSeparator();
     auto* action = new QAction(this);
     action->setObjectName(QLatin1String(kNames[size_t(i)]));
     action->setProperty(services::kToolBarTagProperty, bar->actions().size());
-    // Copy and new mother order open their forms; the closing and control
-    // commands come with their screens and until then only check that they
-    // may run.
-    connect(action, &QAction::triggered, this, [this, c = SchedulingCommand(i)] {
-      run([this, c] {
-        if (c == SchedulingCommand::Copiar) {
-          screen_->b_copiarClick();
-        } else if (c == SchedulingCommand::OPMae) {
-          screen_->btnOPMaeClick();
-        } else {
-          screen_->mayRun(c);
-        }
-      });
-    });
+    connect(action, &QAction::triggered, this,
+            [this, c = SchedulingCommand(i)] { run([this, c] { screen_->runCommand(c); }); });
     bar->addAction(action);
     commands_[size_t(i)] = action;
   }
@@ -180,6 +173,9 @@ void SchedulingView::retranslate() {
   situations_[1]->setText(tr("Concluída"));
   situations_[2]->setText(tr("Pausa"));
   dataBaseLabel_->setText(tr("Data Base"));
+  zoomLabel_->setText(tr("Zoom"));
+  zoom_->setToolTip(tr("Tamanho do texto do planejamento (Ctrl + roda do mouse)"));
+  setPlannerLegend();
   periodLabel_->setText(tr("Período"));
   selectAll_->setText(tr("Selecionar Todos"));
   unselectAll_->setText(tr("Desmarcar Todos"));
@@ -242,6 +238,7 @@ void SchedulingView::renderScreen() {
   if (screen_->dataBase().isValid()) dataBase_->setDate(screen_->dataBase());
   if (screen_->dataInicio().isValid()) dataInicio_->setDate(screen_->dataInicio());
   if (screen_->dataFinal().isValid()) dataFinal_->setDate(screen_->dataFinal());
+  followPlannerSource();
   // The planner follows the orders by itself; it is placed again only when
   // the screen positions it anew, so a move keeps the person's scrolling.
   const PlannerStart& start = screen_->plannerStart();

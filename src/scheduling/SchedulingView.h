@@ -17,6 +17,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QTreeView;
@@ -24,6 +25,7 @@ class QTreeView;
 namespace pcp::scheduling {
 
 namespace widgets {
+class ColourLegend;
 class FooterBar;
 class GroupingProxyModel;
 class MonthPlanner;
@@ -46,6 +48,10 @@ class SchedulingView : public framework::BrowseView {
   QTreeView* processedGrid() const { return processedGrid_; }
   widgets::FooterBar* processedFooter() const { return processedFooter_; }
   widgets::MonthPlanner* planner() const { return planner_; }
+  // The planner's colour legend and its zoom setting.
+  widgets::ColourLegend* plannerLegend() const { return legend_; }
+  QSpinBox* plannerZoom() const { return zoom_; }
+  QDateEdit* dataBaseEdit() const { return dataBase_; }
   QComboBox* lineSelector() const { return lines_; }
   QAction* command(SchedulingCommand c) const { return commands_[size_t(c)]; }
   // Shows one tab the screen allows (for screenshots and the person).
@@ -76,6 +82,10 @@ class SchedulingView : public framework::BrowseView {
   void buildPlannerModel();
   void buildProcessedModels();
   void setProcessedBands();
+  void setPlannerLegend();
+  void fitProcessedColumns();
+  void applyDataBase();
+  void followPlannerSource();
   // The fields the processed-products grid may show, in column order.
   static QStringList processedFields();
   // The MainTable row of a planner item's key; -1 when it is gone.
@@ -96,6 +106,11 @@ class SchedulingView : public framework::BrowseView {
   QDateEdit* dataBase_ = nullptr;
   widgets::MonthPlanner* planner_ = nullptr;
   widgets::RoleProxyModel* plannerItems_ = nullptr;
+  widgets::ColourLegend* legend_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
+  QSpinBox* zoom_ = nullptr;
+  // Whether the planner last read its items with the item source active.
+  bool plannerSourceShown_ = false;
   QLabel* periodLabel_ = nullptr;
   QDateEdit* dataInicio_ = nullptr;
   QDateEdit* dataFinal_ = nullptr;

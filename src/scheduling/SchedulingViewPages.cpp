@@ -3,12 +3,14 @@
 // colours, groups by mother order) and forward what the person does to the
 // screen, which decides.
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -16,6 +18,7 @@
 #include "db/DisplayFormat.h"
 #include "scheduling/SchedulingView.h"
 #include "scheduling/widgets/BandHeaderView.h"
+#include "scheduling/widgets/ColourLegend.h"
 #include "scheduling/widgets/FooterBar.h"
 #include "scheduling/widgets/GroupingProxyModel.h"
 #include "scheduling/widgets/MonthPlanner.h"
@@ -34,6 +37,7 @@ enum PlannerRole {
   kPlannerPositionRole,
   kPlannerTextRole,
   kPlannerMovableRole,
+  kPlannerToolTipRole,
 };
 
 // The processed-products grid's columns, band by band.
@@ -78,15 +82,30 @@ QWidget* SchedulingView::buildPlannerPage() {
   row->addWidget(dataBaseLabel_);
   row->addWidget(dataBase_);
   row->addStretch();
+  zoomLabel_ = new QLabel;
+  zoom_ = new QSpinBox;
+  zoom_->setObjectName(QStringLiteral("zoomPlanejador"));
+  zoom_->setRange(widgets::MonthPlanner::kMinZoom, widgets::MonthPlanner::kMaxZoom);
+  zoom_->setSingleStep(10);
+  zoom_->setSuffix(QStringLiteral(" %"));
+  zoom_->setValue(100);
+  zoomLabel_->setBuddy(zoom_);
+  row->addWidget(zoomLabel_);
+  row->addWidget(zoom_);
   layout->addLayout(row);
-  connect(dataBase_, &QDateEdit::editingFinished, this, [this] {
-    if (dataBase_->date() != screen_->dataBase()) run([this] { screen_->setDataBase(dataBase_->date()); });
-  });
+  connect(dataBase_, &QDateEdit::editingFinished, this, &SchedulingView::applyDataBase);
+  // A day picked in the calendar is a confirmed date, as Enter is.
+  connect(dataBase_->calendarWidget(), &QCalendarWidget::clicked, this, &SchedulingView::applyDataBase);
+  legend_ = new widgets::ColourLegend(page);
+  legend_->setObjectName(QStringLiteral("legendaPlanejador"));
+  layout->addWidget(legend_);
   planner_ = new widgets::MonthPlanner(page);
   planner_->setObjectName(QStringLiteral("DBPlanner2"));
   planner_->setWeekStart(Qt::Sunday);
   buildPlannerModel();
   layout->addWidget(planner_);
+  connect(zoom_, &QSpinBox::valueChanged, planner_, &widgets::MonthPlanner::setZoom);
+  connect(planner_, &widgets::MonthPlanner::zoomChanged, zoom_, &QSpinBox::setValue);
   connect(planner_, &widgets::MonthPlanner::itemActivated, this,
           [this](const QVariant& key) { activateRow(rowOfPlannerKey(key)); });
   connect(planner_, &widgets::MonthPlanner::itemDropped, this, [this](const QVariant& key, const QDate& day) {
@@ -115,6 +134,20 @@ void SchedulingView::buildPlannerModel() {
                          [&orders](const QModelIndex& index) { return field(orders, index.row(), "NUMERO_DESCRICAO_OP"); });
   plannerItems_->setRole(kPlannerMovableRole,
                          [this](const QModelIndex& index) { return !screen_->isMotherRow(index.row()); });
+  plannerItems_->setRole(kPlannerToolTipRole, [this, &orders](const QModelIndex& index) {
+    const int row = index.row();
+    const auto shown = [&orders, row](const char* name) {
+      const int column = orders.fieldIndex(QLatin1String(name));
+      return column < 0 ? QString() : orders.displayText(row, column);
+    };
+    QString familia = shown("DESCRICAO_FAMILIA");
+    if (!shown("CODIGO_FAMILIA").isEmpty()) familia = shown("CODIGO_FAMILIA") + QStringLiteral(" - ") + familia;
+    if (screen_->isMotherRow(row)) return QVariant(tr("OP Mãe: %1\nFamília: %2").arg(shown("ID_TABELA_PCP"), familia));
+    QString situacao = shown("DESCRICAO_SITUACAO");
+    if (!shown("SITUACAO_TABELA_PCP").isEmpty()) situacao += QStringLiteral(" (%1)").arg(shown("SITUACAO_TABELA_PCP"));
+    return QVariant(tr("O.P.: %1\nFamília: %2\nQuantidade: %3\nSituação: %4")
+                        .arg(shown("ID_TABELA_PCP"), familia, shown("QUANTIDADE"), situacao));
+  });
   plannerItems_->setRole(Qt::ForegroundRole, [this](const QModelIndex& index) {
     return colourOrNone(plannerItemStyle(screen_->rowLook(index.row())).font);
   });
@@ -137,7 +170,54 @@ void SchedulingView::buildPlannerModel() {
   mapping.background = {0, Qt::BackgroundRole};
   mapping.font = {0, Qt::FontRole};
   mapping.movable = {0, kPlannerMovableRole};
+  mapping.toolTip = {0, kPlannerToolTipRole};
   planner_->setModel(plannerItems_, mapping);
+}
+
+// The colours an item can take, each shown as the planner draws it.
+void SchedulingView::setPlannerLegend() {
+  struct Sample {
+    QString text;
+    RowLook look;
+  };
+  const QList<Sample> samples{
+      {tr("OP Mãe"), {true, false, false, false, {}}},
+      {tr("Não liberada"), {false, false, false, false, QStringLiteral("A")}},
+      {tr("Liberada: Ativa"), {false, true, false, false, QStringLiteral("A")}},
+      {tr("Liberada: Concluída"), {false, true, false, false, QStringLiteral("C")}},
+      {tr("Liberada: Pausa"), {false, true, false, false, QStringLiteral("P")}},
+      {tr("Fechada"), {false, true, false, true, QStringLiteral("C")}},
+      {tr("Processada"), {false, true, true, false, QStringLiteral("A")}},
+  };
+  QList<widgets::LegendEntry> entries;
+  for (const Sample& sample : samples) {
+    const ItemStyle style = plannerItemStyle(sample.look);
+    entries.append({sample.text, style.font, style.background, style.bold});
+  }
+  legend_->setCaption(tr("Legenda:"));
+  legend_->setEntries(entries);
+}
+
+// The person confirmed a base date: the orders around it are read when it
+// changed, and the planner shows its week in any case, also when the
+// orders read before already reach it.
+void SchedulingView::applyDataBase() {
+  if (rendering_) return;
+  const QDate date = dataBase_->date();
+  if (date != screen_->dataBase()) run([this, date] { screen_->setDataBase(date); });
+  planner_->scrollToDate(screen_->dataBase());
+}
+
+// The items' days are answered only while the planner's item source is
+// active, which the orders' model does not report: the planner is told to
+// read them again whenever the source becomes active or inactive. Otherwise
+// a planner that read its items while the source was still inactive (the
+// first locate of a screen that opens on the planner) stays empty until the
+// orders are read again.
+void SchedulingView::followPlannerSource() {
+  if (plannerSourceShown_ == screen_->plannerSourceActive()) return;
+  plannerSourceShown_ = screen_->plannerSourceActive();
+  plannerItems_->announceRoles({kPlannerDayRole});
 }
 
 int SchedulingView::rowOfPlannerKey(const QVariant& key) const {
@@ -277,10 +357,7 @@ void SchedulingView::buildProcessedModels() {
   connect(&model, &db::DatasetModel::currentRowChanged, processedGrid_, showCurrent);
   connect(processedGroups_, &QAbstractItemModel::modelReset, processedGrid_, [this, showCurrent] {
     processedGrid_->expandAll();
-    for (int column = 0; column < processedGroups_->columnCount(); ++column) {
-      if (!processedGrid_->isColumnHidden(column)) processedGrid_->resizeColumnToContents(column);
-    }
-    static_cast<widgets::BandHeaderView*>(processedGrid_->header())->fitBandCaptions();
+    fitProcessedColumns();
     showCurrent();
   });
   connect(processedGrid_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -305,9 +382,23 @@ void SchedulingView::setProcessedBands() {
   processedGroups_->setGroupTitle(tr("OP Mãe"));
   const auto whole = [](double value) { return db::display::formatNumber(value, QStringLiteral(",0")); };
   processedFooter_->setSummary(mainTableModel().columnOf(QStringLiteral("ID_TABELA_PCP")), widgets::Summary::Count,
-                               Qt::EditRole, whole);
+                               Qt::EditRole, whole, tr("Ordens:"));
   processedFooter_->setSummary(mainTableModel().columnOf(QStringLiteral("SELECIONADO")), widgets::Summary::Sum,
-                               Qt::CheckStateRole, whole);
+                               Qt::CheckStateRole, whole, tr("Marcadas:"));
+  fitProcessedColumns();
+}
+
+// Columns as wide as what they show, their footer included.
+void SchedulingView::fitProcessedColumns() {
+  for (int column = 0; column < processedGroups_->columnCount(); ++column) {
+    if (processedGrid_->isColumnHidden(column)) continue;
+    processedGrid_->resizeColumnToContents(column);
+    const int footer = processedFooter_ ? processedFooter_->widthNeeded(column) : 0;
+    if (processedFooter_ && !processedFooter_->caption(column).isEmpty() && processedGrid_->columnWidth(column) < footer) {
+      processedGrid_->setColumnWidth(column, footer);
+    }
+  }
+  static_cast<widgets::BandHeaderView*>(processedGrid_->header())->fitBandCaptions();
 }
 
 }  // namespace pcp::scheduling

@@ -71,6 +71,11 @@ TEST_F(ScreenTabs, AMotherRowDisablesTheOrderCommands) {
   auto& s = showScreen();
   StandInForms forms;
   s.setForms(forms.factories(person));
+  // What the closing, inputs, cost-closing and release commands run.
+  for (auto c : {SchedulingCommand::Insumos, SchedulingCommand::Encerrar, SchedulingCommand::Fechar,
+                 SchedulingCommand::LiberarOP}) {
+    s.setCommandHandler(c, [] {});
+  }
   showLine(kLinhaIndustrializados);
   const SchedulingCommand orderCommands[]{SchedulingCommand::Copiar, SchedulingCommand::Insumos,
                                           SchedulingCommand::Encerrar, SchedulingCommand::Fechar,

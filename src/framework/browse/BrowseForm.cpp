@@ -64,7 +64,10 @@ void BrowseForm::FormShow() {
   Ativa_Desativa_Botoes();
 }
 
-void BrowseForm::FormClose() { criteria_.clear(); }
+void BrowseForm::FormClose() {
+  criteria_.clear();
+  Q_EMIT filterChanged();
+}
 
 bool BrowseForm::mayRun(BrowseCommand command) {
   Ativa_Desativa_Botoes();
@@ -111,7 +114,10 @@ bool BrowseForm::B_FiltroClick() {
   // The dialog works on a copy: criteria it was offered but not confirmed are
   // not remembered.
   QList<Criterio> criteria = criteria_;
-  if (runFilter(criteria)) criteria_ = criteria;
+  if (runFilter(criteria)) {
+    criteria_ = criteria;
+    Q_EMIT filterChanged();
+  }
   return true;
 }
 

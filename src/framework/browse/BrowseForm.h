@@ -101,6 +101,9 @@ class BrowseForm : public QObject {
   // The remembered filter criteria, offered again at the next filter while
   // the form stays open.
   const QList<Criterio>& rememberedCriteria() const { return criteria_; }
+  // MainTable lists only the rows of the last confirmed criteria; confirming
+  // the filter with no criteria lists every row again.
+  bool filterActive() const { return !criteria_.isEmpty(); }
   void setFilterRunner(FilterRunner runner) { filterRunner_ = std::move(runner); }
   void setListingPrinter(ListingPrinter printer) { listingPrinter_ = std::move(printer); }
 
@@ -115,6 +118,8 @@ class BrowseForm : public QObject {
   void closeRequested();
   // B_Localiza: a pending edit in the focused control must be written first.
   void pendingEditRequested();
+  // filterActive() may have changed.
+  void filterChanged();
 
  protected:
   // A screen's own enabling rules, run at the end of Ativa_Desativa_Botoes

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 
@@ -37,8 +39,9 @@ BrowseView::BrowseView(BrowseForm& form, QWidget* parent)
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   // No min-width: a style-sheet minimum lets a crowded bar squeeze buttons
   // below their text; without it the bar moves what does not fit to its
-  // extension menu.
-  toolBar_->setStyleSheet(QStringLiteral("QToolButton { min-height: 26px; padding: 2px 10px; }"));
+  // extension menu. The side padding is what lets the fullest bar (the
+  // scheduling screen's, every button shown) fit 1280 px in each language.
+  toolBar_->setStyleSheet(QStringLiteral("QToolButton { min-height: 26px; padding: 2px 5px; }"));
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
 
@@ -68,7 +71,20 @@ BrowseView::BrowseView(BrowseForm& form, QWidget* parent)
   connect(&form_, &BrowseForm::captionChanged, this, &QWidget::setWindowTitle);
   connect(&form_, &BrowseForm::closeRequested, this, &QWidget::close);
   connect(&form_, &BrowseForm::pendingEditRequested, this, &BrowseView::writePendingEdit);
+  // A filtered list looks like a complete one: the status line says so.
+  filterNotice_ = new QLabel(this);
+  filterNotice_->setObjectName(QStringLiteral("FiltroAtivo"));
+  filterNotice_->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; font-weight: bold; }"));
+  statusBar()->addWidget(filterNotice_);
+  connect(&form_, &BrowseForm::filterChanged, this, &BrowseView::showFilterState);
   render();
+  showFilterState();
+}
+
+void BrowseView::showFilterState() {
+  filterNotice_->setText(tr("Filtro ativo: a lista mostra só as linhas dos critérios. Para remover, abra "
+                            "\"Filtro\" (Ctrl+F), exclua os critérios e confirme."));
+  filterNotice_->setVisible(form_.filterActive());
 }
 
 BrowseView::~BrowseView() {
@@ -145,6 +161,11 @@ void BrowseView::showEvent(QShowEvent* event) {
 void BrowseView::closeEvent(QCloseEvent* event) {
   form_.FormClose();
   QMainWindow::closeEvent(event);
+}
+
+void BrowseView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) showFilterState();
+  QMainWindow::changeEvent(event);
 }
 
 // Taking the focus off the active control makes it write its pending edit.

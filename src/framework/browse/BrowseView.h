@@ -16,6 +16,7 @@
 #include "module/CommandGuard.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTableView;
 class QToolBar;
@@ -50,6 +51,9 @@ class BrowseView : public QMainWindow {
   // prints its column listing.
   void setGrid(QTableView* grid);
   QTableView* grid() const { return grid_; }
+  // The status line's notice that MainTable is filtered, with how to clear
+  // the filter; hidden while no filter is active.
+  QLabel* filterNotice() const { return filterNotice_; }
 
   // Runs a command of the screen under the guard. True when it ended well.
   bool run(const std::function<void()>& command);
@@ -57,11 +61,13 @@ class BrowseView : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QAction* addCommand(BrowseCommand command, const QString& caption, const QString& hint, const QKeySequence& key,
                       void (BrowseView::*slot)());
   void render();
+  void showFilterState();
   void onNovo() { run([this] { form_.B_NovoClick(); }); }
   void onAltera() { run([this] { form_.B_AlteraClick(); }); }
   void onExclui() { run([this] { form_.B_ExcluiClick(); }); }
@@ -80,6 +86,7 @@ class BrowseView : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QTableView* grid_ = nullptr;
+  QLabel* filterNotice_ = nullptr;
 };
 
 }  // namespace pcp::framework

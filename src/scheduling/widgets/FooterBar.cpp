@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "scheduling/widgets/GroupingProxyModel.h"
 
@@ -34,8 +36,8 @@ void FooterBar::watchModel() {
   connect(model_, &QAbstractItemModel::rowsRemoved, this, repaint);
 }
 
-void FooterBar::setSummary(int column, Summary summary, int role, Format format) {
-  columns_[column] = {summary, role, std::move(format)};
+void FooterBar::setSummary(int column, Summary summary, int role, Format format, QString caption) {
+  columns_[column] = {summary, role, std::move(format), std::move(caption)};
   watchModel();
   update();
 }
@@ -76,6 +78,39 @@ QString FooterBar::text(int column) const {
   return found->second.format ? found->second.format(total) : QString::number(total);
 }
 
+QString FooterBar::caption(int column) const {
+  const auto found = columns_.find(column);
+  return found == columns_.end() ? QString() : found->second.caption;
+}
+
+QString FooterBar::shownText(int column) const {
+  const QString number = text(column);
+  const QString what = caption(column);
+  return what.isEmpty() ? number : what + QLatin1Char(' ') + number;
+}
+
+int FooterBar::widthNeeded(int column) const { return fontMetrics().horizontalAdvance(shownText(column)) + 8; }
+
+int FooterBar::columnAt(int x) const {
+  const int offset = view_.viewport()->mapTo(&view_, QPoint(0, 0)).x();
+  return header_.logicalIndexAt(x - offset);
+}
+
+bool FooterBar::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int column = columnAt(help->pos().x());
+    if (columns_.count(column) != 0) {
+      QToolTip::showText(help->globalPos(), shownText(column), this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 QSize FooterBar::sizeHint() const { return {header_.length(), fontMetrics().height() + 8}; }
 
 void FooterBar::paintEvent(QPaintEvent*) {
@@ -90,7 +125,7 @@ void FooterBar::paintEvent(QPaintEvent*) {
   for (const auto& [column, how] : columns_) {
     if (column >= header_.count() || header_.isSectionHidden(column)) continue;
     const QRect cell(offset + header_.sectionViewportPosition(column), 0, header_.sectionSize(column), height());
-    painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, text(column));
+    painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, shownText(column));
   }
 }
 

@@ -26,23 +26,32 @@ class FooterBar : public QWidget {
   FooterBar(QAbstractItemView& view, QHeaderView& header, QWidget* parent = nullptr);
 
   // Summarises a column read with `role` (Qt::CheckStateRole: ticked rows).
-  void setSummary(int column, Summary summary, int role = Qt::EditRole, Format format = {});
+  // The caption says what the number is; it is shown before it.
+  void setSummary(int column, Summary summary, int role = Qt::EditRole, Format format = {}, QString caption = {});
   void clearSummaries();
 
   double value(int column) const;
-  QString text(int column) const;
+  QString text(int column) const;  // the number as formatted
+  QString caption(int column) const;
+  // What the footer shows under the column: the caption and the number.
+  QString shownText(int column) const;
+  // The width the column needs for its footer to show whole.
+  int widthNeeded(int column) const;
 
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Column {
     Summary summary = Summary::Sum;
     int role = Qt::EditRole;
     Format format;
+    QString caption;
   };
+  int columnAt(int x) const;
   void watchModel();
   double summarise(const QModelIndex& parent, int column, const Column& how) const;
 

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace pcp::scheduling::widgets {
@@ -79,6 +81,37 @@ void MonthPlanner::scrollToDate(const QDate& date) {
   relayingOut_ = false;
 }
 
+void MonthPlanner::setZoom(int percent) {
+  percent = std::clamp(percent, kMinZoom, kMaxZoom);
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  reload();
+  Q_EMIT zoomChanged(zoom_);
+}
+
+QFont MonthPlanner::itemFont(const Item& item) const {
+  QFont scaled = item.font.canConvert<QFont>() ? item.font.value<QFont>() : font();
+  if (scaled.pointSizeF() > 0) {
+    scaled.setPointSizeF(scaled.pointSizeF() * zoom_ / 100.0);
+  } else if (scaled.pixelSize() > 0) {
+    scaled.setPixelSize(std::max(1, scaled.pixelSize() * zoom_ / 100));
+  }
+  return scaled;
+}
+
+QVariantList MonthPlanner::itemKeys() const {
+  ensureLoaded();
+  QVariantList keys;
+  for (const Item& item : items_) keys.append(item.key);
+  return keys;
+}
+
+QString MonthPlanner::toolTipAt(const QPoint& point) const {
+  ensureLoaded();
+  const int index = itemAt(point);
+  return index < 0 ? QString() : items_[size_t(index)].toolTip;
+}
+
 void MonthPlanner::reloadLater() {
   stale_ = true;
   viewport()->update();
@@ -109,6 +142,7 @@ void MonthPlanner::reload() {
       item.foreground = read(*model_, row, mapping_.foreground);
       item.background = read(*model_, row, mapping_.background);
       item.font = read(*model_, row, mapping_.font);
+      item.toolTip = read(*model_, row, mapping_.toolTip).toString();
       const QVariant movable = read(*model_, row, mapping_.movable);
       item.draggable = !movable.isValid() || movable.toBool();
       item.selectedAt = selected.indexOf(item.key) + 1;
@@ -136,7 +170,8 @@ void MonthPlanner::reload() {
     lines = std::max(lines, std::min<int>(kMaxItemLines, int(item.text.count(QLatin1Char('\n'))) + 1));
     if (item.font.canConvert<QFont>()) lineSpacing = std::max(lineSpacing, QFontMetrics(item.font.value<QFont>()).lineSpacing());
   }
-  slotHeight_ = lines * lineSpacing + 6;
+  // The zoom scales the room of the text with the text.
+  slotHeight_ = lines * lineSpacing * zoom_ / 100 + 6;
   selectionCounter_ = selected.size();
   if (anchor_ >= int(items_.size())) anchor_ = -1;
   pressed_ = -1;
@@ -146,7 +181,7 @@ void MonthPlanner::reload() {
 
 int MonthPlanner::headerHeight() const { return fontMetrics().height() + 8; }
 int MonthPlanner::dayLineHeight() const { return fontMetrics().height() + 4; }
-int MonthPlanner::dayWidth() const { return std::max(kMinDayWidth, viewport()->width() / 7); }
+int MonthPlanner::dayWidth() const { return std::max(kMinDayWidth * zoom_ / 100, viewport()->width() / 7); }
 int MonthPlanner::weekHeight() const {
   return dayLineHeight() + positions_ * std::max(slotHeight_, fontMetrics().lineSpacing() + 6) + 4;
 }
@@ -158,7 +193,11 @@ void MonthPlanner::relayout() {
   horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   const int visibleHeight = std::max(0, viewport()->height() - headerHeight());
-  verticalScrollBar()->setRange(0, std::max(0, contentHeight - visibleHeight));
+  // Scrolled to the end, the top week is still whole: a sliver of a week
+  // above the one asked for reads as an empty, squashed row.
+  const int excess = std::max(0, contentHeight - visibleHeight);
+  const int wholeWeeks = std::min(weeks_ - 1, (excess + weekHeight() - 1) / std::max(1, weekHeight()));
+  verticalScrollBar()->setRange(0, wholeWeeks * weekHeight());
   verticalScrollBar()->setPageStep(visibleHeight);
   verticalScrollBar()->setSingleStep(std::max(1, weekHeight() / 4));
   verticalScrollBar()->setValue(topWeek_ * weekHeight());
@@ -266,6 +305,28 @@ void MonthPlanner::setSelection(const std::vector<bool>& selected) {
 void MonthPlanner::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   relayout();
+}
+
+void MonthPlanner::wheelEvent(QWheelEvent* event) {
+  if (!event->modifiers().testFlag(Qt::ControlModifier)) return QAbstractScrollArea::wheelEvent(event);
+  const int steps = event->angleDelta().y() / 120;
+  if (steps != 0) setZoom(zoom_ + steps * 10);
+  event->accept();
+}
+
+bool MonthPlanner::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, viewport(), itemRectAt(itemAt(help->pos())));
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void MonthPlanner::changeEvent(QEvent* event) {

@@ -44,6 +44,7 @@ struct MonthPlannerMapping {
   ModelField background{2, Qt::BackgroundRole};
   ModelField font{2, Qt::FontRole};
   ModelField movable{-1, Qt::EditRole};  // not given: every item can be dragged
+  ModelField toolTip{-1, Qt::ToolTipRole};  // not given: no tooltip
 };
 
 class MonthPlanner : public QAbstractScrollArea {
@@ -67,6 +68,18 @@ class MonthPlanner : public QAbstractScrollArea {
   // Scrolls so that the week of `date` is the top one shown.
   void scrollToDate(const QDate& date);
 
+  // The size of the items' text, in percent of what the model gives (100);
+  // Ctrl+wheel changes it by 10 each step. The days widen with it.
+  static constexpr int kMinZoom = 50;
+  static constexpr int kMaxZoom = 300;
+  void setZoom(int percent);
+  int zoom() const { return zoom_; }
+
+  // The keys of the items shown, in day and position order.
+  QVariantList itemKeys() const;
+  // The tooltip of the item under a viewport point (empty: none).
+  QString toolTipAt(const QPoint& point) const;
+
   QVariantList selectedKeys() const;
   void setSelectedKeys(const QVariantList& keys);
 
@@ -88,6 +101,7 @@ class MonthPlanner : public QAbstractScrollArea {
   void selectionChanged(const QVariantList& keys);
   void itemActivated(const QVariant& key);  // double-click
   void itemDropped(const QVariant& key, const QDate& day);
+  void zoomChanged(int percent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -100,6 +114,8 @@ class MonthPlanner : public QAbstractScrollArea {
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   struct Item {
@@ -110,6 +126,7 @@ class MonthPlanner : public QAbstractScrollArea {
     QVariant foreground;
     QVariant background;
     QVariant font;
+    QString toolTip;
     bool draggable = false;
     bool selected = false;
     qint64 selectedAt = 0;  // orders the selection: the later, the higher
@@ -132,6 +149,7 @@ class MonthPlanner : public QAbstractScrollArea {
   QVariantList keysInSelectionOrder() const;
   int droppedItem(const QMimeData* mime) const;
   QString dayName(Qt::DayOfWeek day) const;
+  QFont itemFont(const Item& item) const;  // the item's font at the zoom
 
   QPointer<QAbstractItemModel> model_;
   MonthPlannerMapping mapping_;
@@ -151,6 +169,7 @@ class MonthPlanner : public QAbstractScrollArea {
   int topWeek_ = 0;
   qint64 selectionCounter_ = 0;
   bool relayingOut_ = false;
+  int zoom_ = 100;
 };
 
 }  // namespace pcp::scheduling::widgets

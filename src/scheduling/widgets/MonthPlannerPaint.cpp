@@ -39,7 +39,7 @@ void MonthPlanner::paintEvent(QPaintEvent*) {
     painter.fillRect(rect, background);
     painter.setPen(item.selected ? QPen(pal.color(QPalette::Highlight), 2) : QPen(grid));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setFont(item.font.canConvert<QFont>() ? item.font.value<QFont>() : font());
+    painter.setFont(itemFont(item));
     painter.setPen(item.foreground.canConvert<QBrush>() ? item.foreground.value<QBrush>().color()
                                                          : pal.color(QPalette::ButtonText));
     painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);

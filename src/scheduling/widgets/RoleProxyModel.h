@@ -19,6 +19,14 @@ class RoleProxyModel : public QIdentityProxyModel {
 
   void setRole(int role, ValueOf valueOf) { roles_.insert(role, std::move(valueOf)); }
 
+  // The functions of `roles` read something the source model does not
+  // report: when that changes, the owner says so and every cell is read again.
+  void announceRoles(const QList<int>& roles) {
+    if (rowCount() > 0 && columnCount() > 0) {
+      Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), roles);
+    }
+  }
+
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
     const auto found = roles_.constFind(role);
     if (found == roles_.constEnd() || !index.isValid()) return QIdentityProxyModel::data(index, role);
