@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>Dataset</name>
+    <message>
+        <source>%1: &apos;%2&apos; não é um número válido.</source>
+        <translation>%1: &apos;%2&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; não é uma data válida.</source>
+        <translation>%1: &apos;%2&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; não é um valor válido.</source>
+        <translation>%1: &apos;%2&apos; is not a valid value.</translation>
+    </message>
+</context>
+<context>
     <name>Interaction</name>
     <message>
         <source>Confirmação</source>
@@ -99,81 +114,6 @@
     </message>
 </context>
 <context>
-    <name>pcp::detail::OrderDetailView</name>
-    <message>
-        <source>Detalhes Programação de Produção</source>
-        <translation>Production Scheduling Details</translation>
-    </message>
-    <message>
-        <source>Ordem de Produção</source>
-        <translation>Production Order</translation>
-    </message>
-    <message>
-        <source>Data de Abertura</source>
-        <translation>Opening Date</translation>
-    </message>
-    <message>
-        <source>Família</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Prioridade</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
-        <source>Programação</source>
-        <translation>Scheduled</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Operação</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Justificativa</source>
-        <translation>Justification</translation>
-    </message>
-    <message>
-        <source>Turno</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Recepção Produto</source>
-        <translation>Product Receipt</translation>
-    </message>
-    <message>
-        <source>Encerramento</source>
-        <translation>Production End</translation>
-    </message>
-    <message>
-        <source>Fechamento</source>
-        <translation>Closing</translation>
-    </message>
-    <message>
-        <source>%1o.</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
-        <translation>Slaughter batch required on produced labels</translation>
-    </message>
-    <message>
-        <source>&amp;Pausar</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Encerrar Produção</source>
-        <translation>End Production</translation>
-    </message>
-</context>
-<context>
     <name>pcp::detail::OrderDetailForm</name>
     <message>
         <source>Fechamento</source>
@@ -257,6 +197,81 @@
     </message>
 </context>
 <context>
+    <name>pcp::detail::OrderDetailView</name>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Production Scheduling Details</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data de Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Product Receipt</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Production End</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>%1o.</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Slaughter batch required on produced labels</translation>
+    </message>
+    <message>
+        <source>&amp;Pausar</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Encerrar Produção</source>
+        <translation>End Production</translation>
+    </message>
+</context>
+<context>
     <name>pcp::framework::BrowseForm</name>
     <message>
         <source>Listagem </source>
@@ -320,6 +335,10 @@
     <message>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Filtro ativo: a lista mostra só as linhas dos critérios. Para remover, abra &quot;Filtro&quot; (Ctrl+F), exclua os critérios e confirme.</source>
+        <translation>Filter active: the list shows only the rows that match the criteria. To remove it, open &quot;Filter&quot; (Ctrl+F), delete the criteria and confirm.</translation>
     </message>
 </context>
 <context>
@@ -848,6 +867,66 @@
     <message>
         <source>OP Mãe</source>
         <translation>Parent Order</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Tamanho do texto do planejamento (Ctrl + roda do mouse)</source>
+        <translation>Planner text size (Ctrl + mouse wheel)</translation>
+    </message>
+    <message>
+        <source>OP Mãe: %1
+Família: %2</source>
+        <translation>Parent order: %1
+Family: %2</translation>
+    </message>
+    <message>
+        <source>O.P.: %1
+Família: %2
+Quantidade: %3
+Situação: %4</source>
+        <translation>Order: %1
+Family: %2
+Quantity: %3
+Situation: %4</translation>
+    </message>
+    <message>
+        <source>Não liberada</source>
+        <translation>Not released</translation>
+    </message>
+    <message>
+        <source>Liberada: Ativa</source>
+        <translation>Released: Active</translation>
+    </message>
+    <message>
+        <source>Liberada: Concluída</source>
+        <translation>Released: Completed</translation>
+    </message>
+    <message>
+        <source>Liberada: Pausa</source>
+        <translation>Released: Paused</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Processada</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>Ordens:</source>
+        <translation>Orders:</translation>
+    </message>
+    <message>
+        <source>Marcadas:</source>
+        <translation>Ticked:</translation>
     </message>
 </context>
 <context>

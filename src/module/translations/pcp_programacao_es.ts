@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>Dataset</name>
+    <message>
+        <source>%1: &apos;%2&apos; não é um número válido.</source>
+        <translation>%1: &apos;%2&apos; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; não é uma data válida.</source>
+        <translation>%1: &apos;%2&apos; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; não é um valor válido.</source>
+        <translation>%1: &apos;%2&apos; no es un valor válido.</translation>
+    </message>
+</context>
+<context>
     <name>Interaction</name>
     <message>
         <source>Confirmação</source>
@@ -99,81 +114,6 @@
     </message>
 </context>
 <context>
-    <name>pcp::detail::OrderDetailView</name>
-    <message>
-        <source>Detalhes Programação de Produção</source>
-        <translation>Detalles de la Programación de Producción</translation>
-    </message>
-    <message>
-        <source>Ordem de Produção</source>
-        <translation>Orden de Producción</translation>
-    </message>
-    <message>
-        <source>Data de Abertura</source>
-        <translation>Fecha de Apertura</translation>
-    </message>
-    <message>
-        <source>Família</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Prioridade</source>
-        <translation>Prioridad</translation>
-    </message>
-    <message>
-        <source>Programação</source>
-        <translation>Programación</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Operação</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Justificativa</source>
-        <translation>Justificación</translation>
-    </message>
-    <message>
-        <source>Turno</source>
-        <translation>Turno</translation>
-    </message>
-    <message>
-        <source>Recepção Produto</source>
-        <translation>Recepción de Producto</translation>
-    </message>
-    <message>
-        <source>Encerramento</source>
-        <translation>Finalización</translation>
-    </message>
-    <message>
-        <source>Fechamento</source>
-        <translation>Cierre</translation>
-    </message>
-    <message>
-        <source>%1o.</source>
-        <translation>%1.º</translation>
-    </message>
-    <message>
-        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
-        <translation>Lote de faena obligatorio en las etiquetas producidas</translation>
-    </message>
-    <message>
-        <source>&amp;Pausar</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>Encerrar Produção</source>
-        <translation>Finalizar Producción</translation>
-    </message>
-</context>
-<context>
     <name>pcp::detail::OrderDetailForm</name>
     <message>
         <source>Fechamento</source>
@@ -257,6 +197,81 @@
     </message>
 </context>
 <context>
+    <name>pcp::detail::OrderDetailView</name>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Detalles de la Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Data de Abertura</source>
+        <translation>Fecha de Apertura</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Recepción de Producto</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Finalización</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>%1o.</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Lote de faena obligatorio en las etiquetas producidas</translation>
+    </message>
+    <message>
+        <source>&amp;Pausar</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Encerrar Produção</source>
+        <translation>Finalizar Producción</translation>
+    </message>
+</context>
+<context>
     <name>pcp::framework::BrowseForm</name>
     <message>
         <source>Listagem </source>
@@ -320,6 +335,10 @@
     <message>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Filtro ativo: a lista mostra só as linhas dos critérios. Para remover, abra &quot;Filtro&quot; (Ctrl+F), exclua os critérios e confirme.</source>
+        <translation>Filtro activo: la lista muestra solo las filas de los criterios. Para quitarlo, abra &quot;Filtro&quot; (Ctrl+F), elimine los criterios y confirme.</translation>
     </message>
 </context>
 <context>
@@ -848,6 +867,66 @@
     <message>
         <source>OP Mãe</source>
         <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Tamanho do texto do planejamento (Ctrl + roda do mouse)</source>
+        <translation>Tamaño del texto del planificador (Ctrl + rueda del ratón)</translation>
+    </message>
+    <message>
+        <source>OP Mãe: %1
+Família: %2</source>
+        <translation>OP Madre: %1
+Familia: %2</translation>
+    </message>
+    <message>
+        <source>O.P.: %1
+Família: %2
+Quantidade: %3
+Situação: %4</source>
+        <translation>O.P.: %1
+Familia: %2
+Cantidad: %3
+Situación: %4</translation>
+    </message>
+    <message>
+        <source>Não liberada</source>
+        <translation>No liberada</translation>
+    </message>
+    <message>
+        <source>Liberada: Ativa</source>
+        <translation>Liberada: Activa</translation>
+    </message>
+    <message>
+        <source>Liberada: Concluída</source>
+        <translation>Liberada: Concluida</translation>
+    </message>
+    <message>
+        <source>Liberada: Pausa</source>
+        <translation>Liberada: Pausa</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Processada</source>
+        <translation>Procesada</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Leyenda:</translation>
+    </message>
+    <message>
+        <source>Ordens:</source>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>Marcadas:</source>
+        <translation>Marcadas:</translation>
     </message>
 </context>
 <context>
