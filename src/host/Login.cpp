@@ -1,5 +1,7 @@
 #include "host/Login.h"
 
+#include "module/QtTranslation.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -76,15 +78,8 @@ void logIn(const QSqlDatabase& db, const Credentials& credentials) {
 }
 
 std::unique_ptr<QTranslator> installQtTranslation(int language) {
-  const QString name = language == 1 ? QStringLiteral("qtbase_pt_BR") : language == 2 ? QStringLiteral("qtbase_es") : QString();
-  if (name.isEmpty()) return nullptr;
-  auto translator = std::make_unique<QTranslator>();
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!translator->load(name, folder)) {
-    qWarning("Qt's translation %s is not in %s: Qt's own dialogs stay in English", qPrintable(name), qPrintable(folder));
-    return nullptr;
-  }
-  QCoreApplication::installTranslator(translator.get());
+  std::unique_ptr<QTranslator> translator = module::loadQtTranslation(language);
+  if (translator) QCoreApplication::installTranslator(translator.get());
   return translator;
 }
 

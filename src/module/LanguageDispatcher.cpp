@@ -1,5 +1,7 @@
 #include "module/LanguageDispatcher.h"
 
+#include "module/QtTranslation.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -19,27 +21,8 @@ QString translationResource(Language language) {
   return {};
 }
 
-QString qtTranslationName(Language language) {
-  switch (language) {
-    case Language::Portuguese: return QStringLiteral("qtbase_pt_BR");
-    case Language::Spanish: return QStringLiteral("qtbase_es");
-    case Language::English: break;
-  }
-  return {};
-}
-
-// Qt's own texts in the language, or nothing (English, or the translation
-// not installed: a cosmetic loss that must not stop the module).
 std::unique_ptr<QTranslator> loadQtTranslation(Language language) {
-  const QString name = qtTranslationName(language);
-  if (name.isEmpty()) return nullptr;
-  auto translator = std::make_unique<QTranslator>();
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!translator->load(name, folder)) {
-    qWarning("Qt's translation %s is not in %s: Qt's own dialogs stay in English", qPrintable(name), qPrintable(folder));
-    return nullptr;
-  }
-  return translator;
+  return module::loadQtTranslation(static_cast<int>(language));
 }
 
 void removeTranslator(const std::unique_ptr<QTranslator>& translator) {
