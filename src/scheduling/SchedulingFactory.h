@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "module/Interaction.h"
 #include "scheduling/SchedulingPorts.h"
+#include "scheduling/SchedulingScreen.h"
 
 namespace pcp::scheduling {
 
