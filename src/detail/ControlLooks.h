@@ -4,6 +4,20 @@
 // its widgets by object name and renders what is recorded here. Controls of
 // pages that are built later are recorded the same way, so a rule that
 // enables "b_addItem" already holds when that button arrives.
+//
+// Grids are recorded under one vocabulary, "<grid>.<aspect>", <grid> being
+// the grid's object name (the names are in GridNames below); the pages'
+// views apply it with applyGridLooks (detail/GridLooksView.h):
+//   <grid>.Editavel             enabled: the person may edit cells
+//   <grid>.TurnosEditaveis      enabled: the shift columns take ticks
+//   <grid>.BandaTurnos          visible: the shift band (its columns) shows
+//   <grid>.TURNO1..TURNO4       visible: that shift's column shows
+//   <grid>.AgrupadoPorProcesso  visible: group-by box shown, rows grouped by
+//                               their process, fully expanded
+//   <grid>.<COLUMN>             visible: the column of that field shows
+// Column names are the fields' (upper case); aspects are capitalised words.
+// A command that opens an editor whose slot is empty is unavailable: no
+// rule can enable it again (setUnavailable).
 
 #include <QHash>
 #include <QSet>
@@ -37,7 +51,7 @@ class ControlLooks {
   bool isEnabled(const QString& name) const { return (*this)[name].enabled; }
   bool isVisible(const QString& name) const { return (*this)[name].visible; }
 
-  void setEnabled(const QString& name, bool enabled) { looks_[name].enabled = enabled; }
+  void setEnabled(const QString& name, bool enabled) { looks_[name].enabled = enabled && !unavailable_.contains(name); }
   void setEnabled(const QStringList& names, bool enabled) {
     for (const QString& name : names) setEnabled(name, enabled);
   }
@@ -49,6 +63,14 @@ class ControlLooks {
     ControlLook& l = looks_[name];
     l.caption = caption;
     if (!hint.isEmpty()) l.hint = hint;
+  }
+
+  // Disabled for good, whatever a rule records later.
+  void setUnavailable(const QStringList& names) {
+    for (const QString& name : names) {
+      unavailable_.insert(name);
+      looks_[name].enabled = false;
+    }
   }
 
   QStringList names() const { return looks_.keys(); }
@@ -78,6 +100,25 @@ class ControlLooks {
   }
 
   QHash<QString, ControlLook> looks_;
+  QSet<QString> unavailable_;
 };
+
+// The grids of the detail form's pages and the look names over them.
+namespace grids {
+inline const QString kItens = QStringLiteral("cxGrid1");
+inline const QString kMateriaPrima = QStringLiteral("cxGrid3");
+inline const QString kSobras = QStringLiteral("grdSobras");
+inline const QString kMateriaPrimaManual = QStringLiteral("MateriaPrimaManual");
+inline const QString kInsumos = QStringLiteral("Insumos");
+inline const QString kInsumosConjunto = QStringLiteral("InsumosConjunto");
+inline const QString kEncerramentoAutomatico = QStringLiteral("EncerramentoAutomatico");
+inline const QString kEncerramentoManual = QStringLiteral("EncerramentoManual");
+
+inline QString editavel(const QString& grid) { return grid + QStringLiteral(".Editavel"); }
+inline QString turnosEditaveis(const QString& grid) { return grid + QStringLiteral(".TurnosEditaveis"); }
+inline QString bandaTurnos(const QString& grid) { return grid + QStringLiteral(".BandaTurnos"); }
+inline QString agrupadoPorProcesso(const QString& grid) { return grid + QStringLiteral(".AgrupadoPorProcesso"); }
+inline QString column(const QString& grid, const QString& field) { return grid + QLatin1Char('.') + field; }
+}  // namespace grids
 
 }  // namespace pcp::detail

@@ -61,6 +61,7 @@ struct PageLayout {
   int index(DetailPage page) const { return int(order.indexOf(page)); }
   // The visible pages, first to last: the tabs the person sees.
   QList<DetailPage> shown() const;
+  bool operator==(const PageLayout&) const = default;
 };
 
 // HabilitaTabMateriaPrima and HabilitaTabEscala as rules.

@@ -4,8 +4,9 @@
 
 namespace pcp::detail {
 
-std::unique_ptr<scheduling::OrderDetailPort> createOrderDetail(scheduling::SchedulingScreen& screen) {
-  return std::make_unique<OrderDetailForm>(screen);
+std::unique_ptr<scheduling::OrderDetailPort> createOrderDetail(scheduling::SchedulingScreen& screen,
+                                                               const OrderDetailEditors& editors) {
+  return std::make_unique<OrderDetailForm>(screen, nullptr, editors);
 }
 
 }  // namespace pcp::detail

@@ -28,20 +28,22 @@ const QStringList kEditingControls{
     "chkTurno3",        "chkTurno4",        "btnAdicionaSobra", "btnAlteraSobra",
     "btnExcluiSobra",   "TabMixCorte"};
 // Grids whose cells the person may edit while the order is open.
-const QStringList kEditingGrids{"cxGrid1.Editavel", "EncerramentoAutomatico.Editavel", "Insumos.Editavel",
-                                "cxGrid1.TurnosEditaveis"};
+const QStringList kEditingGrids{grids::editavel(grids::kItens), grids::editavel(grids::kEncerramentoAutomatico),
+                                grids::editavel(grids::kInsumos), grids::turnosEditaveis(grids::kItens)};
 const QStringList kReprocessControls{"b_addItem", "btnAlterarTara", "b_excluiItem", "b_addMateria", "b_excluiMateria"};
 const QStringList kMaterialControls{"b_addMateria", "b_excluiMateria", "b_modificaMateria"};
 const QStringList kJustificativa{"DBMemo1", "Label13"};
 
 }  // namespace
 
-OrderDetailForm::OrderDetailForm(scheduling::SchedulingScreen& screen, framework::SearchForm* search, QObject* parent)
+OrderDetailForm::OrderDetailForm(scheduling::SchedulingScreen& screen, framework::SearchForm* search,
+                                 const OrderDetailEditors& editors, QObject* parent)
     : DetailForm(screen.interaction(), parent),
       Q_Linha(screen.connection(), sql::linha()),
       Q_Parametros(screen.connection(), sql::parametros()),
       Q_ParametroMateriais(screen.connection(), sql::parametroMateriais()),
       Q_Status(screen.connection(), sql::status()),
+      Q_TurnoProducao(screen.connection(), sql::turnoProducao()),
       screen_(screen),
       search_(search) {
   Q_Linha.addFields({{"UTILIZA_MIX_CORTE", db::FieldType::Flag},
@@ -57,9 +59,19 @@ OrderDetailForm::OrderDetailForm(scheduling::SchedulingScreen& screen, framework
   // B_Pausar is designed hidden and disabled and never shown.
   controls_.setVisible(QStringLiteral("B_Pausar"), false);
   controls_.setEnabled(QStringLiteral("B_Pausar"), false);
+  Q_TurnoProducao.addFields({{"ID_TURNO_PRODUCAO", db::FieldType::Integer}, {"DESCRICAO", db::FieldType::Text}});
+  registerCommand(QStringLiteral("B_Fechar"), [this] { B_FecharClick(); });
+  createEditors(editors);
 }
 
-OrderDetailForm::~OrderDetailForm() = default;
+// The editors edit the pages' datasets and the header: they go first.
+OrderDetailForm::~OrderDetailForm() {
+  itemEditor_.reset();
+  materiaPrimaEditor_.reset();
+  materiaPrimaManualEditor_.reset();
+  insumosEditor_.reset();
+  pages_.clear();
+}
 
 framework::SearchForm& OrderDetailForm::search() const { return search_ ? *search_ : framework::pesquisaGlobal5(); }
 
@@ -76,6 +88,10 @@ void OrderDetailForm::FormShow() {
   Q_Linha.close();
   Q_Linha.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), h.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO")));
   Q_Linha.open();
+  applyLineLooks();
+  pagesShown_ = false;
+  notifiedLayout_.reset();
+  layout_ = PageLayout{};
   ExibeOperacao();
 
   v_versao_controle_estoque = services::LeConfiguracao(c, QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toDouble();
@@ -92,7 +108,9 @@ void OrderDetailForm::FormShow() {
 
   Q_Parametros.reopen();
   Q_ParametroMateriais.reopen();
+  Q_TurnoProducao.reopen();
   for (const auto& page : pages_) page->onShow(*this);
+  pagesShown_ = true;
   applyPageLayout();
 
   const QString situacao = headerText(QStringLiteral("SITUACAO"));
@@ -113,7 +131,11 @@ void OrderDetailForm::FormShow() {
   VerificaReprocesso();
   // The line is chosen on the screen, never here.
   controls_.setEnabled({QStringLiteral("DBEdit6"), QStringLiteral("b_linha")}, false);
+  // The input and closing pages load for the pages the order finally shows.
+  notifyLayout(true);
   applyLoteAbatePanel();
+  applyProdutoMateriaPrimaColumns();
+  if (materiaPrimaManualEditor_) materiaPrimaManualEditor_->forgetLastWeighing();
 
   controls_.setCaption(QStringLiteral("b_encerrarOpTendal"),
                        controls_[QStringLiteral("b_EncerrarFechamento")].caption);
@@ -123,14 +145,16 @@ void OrderDetailForm::FormShow() {
   applySituacaoCor();
   cxDBRadioGroup1Exit();
   applyReleaseCaption();
+  controls_.setEnabled(QStringLiteral("B_LiberarProgramacao"), true);
 
   controls_.setVisible(QStringLiteral("pnlRecepcaoProdutos"),
                        Q_Parametros.isOpen() && isOne(Q_Parametros.fieldValue(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))));
   const bool parcial = screen_.hasLine() && screen_.Q_Empresa().flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
   controls_.setVisible({QStringLiteral("pnlEncerramentoInsumos"), QStringLiteral("pnlEncerramentoInsumosConjunta")}, parcial);
   const bool brc = Q_ParametroMateriais.isOpen() && isOne(Q_ParametroMateriais.fieldValue(QStringLiteral("UTILIZA_NORMATIVA_BRC")));
-  controls_.setVisible(QStringLiteral("Insumos.Rastreado"), brc && layout_.isVisible(DetailPage::Insumos));
-  controls_.setVisible(QStringLiteral("InsumosConjunto.Rastreado"),
+  const QString rastreado = QStringLiteral("INSUMO_RASTREADO");
+  controls_.setVisible(grids::column(grids::kInsumos, rastreado), brc && layout_.isVisible(DetailPage::Insumos));
+  controls_.setVisible(grids::column(grids::kInsumosConjunto, rastreado),
                        brc && layout_.isVisible(DetailPage::OutrosInsumosConjunto));
   reopenStatus();
   Q_EMIT controlsChanged();
@@ -140,6 +164,7 @@ void OrderDetailForm::reopenStatus() {
   Q_Status.close();
   Q_Status.setParam(QStringLiteral("ID_TABELA_PCP"), header().fieldValue(QStringLiteral("ID_TABELA_PCP")));
   Q_Status.open();
+  for (const auto& page : pages_) page->onStatus(*this);
 }
 
 // Family, operation and day are chosen when the order is entered; an order
@@ -186,7 +211,7 @@ void OrderDetailForm::VerificaSituacao() {
   // but recorded, so the page that arrives reads this rule's answer.
   controls_.setEnabled(QStringLiteral("b_modificaItem"), true);
   if (cancelada && !liberado) controls_.setEnabled(QStringLiteral("b_EncerrarFechamento"), false);
-  controls_.setEnabled(QStringLiteral("EncerramentoManual.Editavel"), situacao != QLatin1String("X") && situacao != QLatin1String("C"));
+  controls_.setEnabled(grids::editavel(grids::kEncerramentoManual), situacao != QLatin1String("X") && situacao != QLatin1String("C"));
   if (editavel) applyPageLayout();
   for (const auto& page : pages_) page->onSituacao(*this, editavel);
   Q_EMIT controlsChanged();
@@ -217,10 +242,13 @@ void OrderDetailForm::HabilitaBotoes() {
 
 void OrderDetailForm::HabilitaTabMateriaPrima() { applyPageLayout(); }
 
-void OrderDetailForm::HabilitaTabEscala() { applyPageLayout(); }
+void OrderDetailForm::HabilitaTabEscala() { applyPageLayout(true); }
 
-void OrderDetailForm::applyPageLayout() {
+void OrderDetailForm::applyPageLayout(bool announce) {
+  const PageLayout before = layout_;
   layout_ = layOutPages(pageInputs());
+  // The person's page stays while the rule gives the same pages and opening page.
+  if (layout_.shown() != before.shown() || layout_.active != before.active) paginaAtiva_ = layout_.active;
   controls_.setVisible(QStringLiteral("PageControl1"), layout_.pageControlVisible);
   controls_.setVisible({QStringLiteral("DBEdit5"), QStringLiteral("lblPrioridade")}, layout_.prioridadeVisible);
   controls_.setVisible(QStringLiteral("gbMateriaPrimaManual"), layout_.materiaPrimaManualVisible);
@@ -233,6 +261,7 @@ void OrderDetailForm::applyPageLayout() {
                           QStringLiteral("b_excluiMateria")},
                          false);
   }
+  notifyLayout(announce);
   Q_EMIT controlsChanged();
 }
 

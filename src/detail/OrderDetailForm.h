@@ -6,22 +6,29 @@
 // header: its show steps, the enabling by the order's situation, the family,
 // line, operation, shift and reception handlers, and the layout of the page
 // control. Each page (items, raw material, inputs, closing...) plugs in as an
-// OrderDetailPage and is told when the form shows and when the situation
-// rules run.
+// OrderDetailPage (detail/OrderDetailPage.h), is told what the form does
+// through its hooks and plugs its tool-bar commands into the form's
+// registry. The four editors the pages open are created once, through the
+// ports of detail/OrderDetailEditors.h.
 //
 // OrderDetailView renders it: every control's look is in controls(), the
 // pages' in pages().
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "db/Dataset.h"
 #include "detail/ControlLooks.h"
 #include "detail/DetailPages.h"
+#include "detail/OrderDetailEditors.h"
+#include "detail/OrderDetailPage.h"
 #include "framework/detail/DetailForm.h"
 #include "framework/search/SearchCall.h"
 #include "scheduling/CostClosing.h"
@@ -36,23 +43,6 @@ class SchedulingScreen;
 
 namespace pcp::detail {
 
-class OrderDetailForm;
-
-// One page of PageControl1, built by a later part of the form.
-class OrderDetailPage {
- public:
-  virtual ~OrderDetailPage() = default;
-  virtual DetailPage page() const = 0;
-  // The show step: open the page's datasets for the header row.
-  virtual void onShow(OrderDetailForm& /*form*/) {}
-  // The situation rules ran; controls() holds the page buttons' enabling.
-  virtual void onSituacao(OrderDetailForm& /*form*/, bool /*editavel*/) {}
-  // Shift flags of the items and raw material were rewritten.
-  virtual void onTurnosAtualizados(OrderDetailForm& /*form*/) {}
-  // "Grava" is about to save the header: post the page's own pending edit.
-  virtual void onGrava(OrderDetailForm& /*form*/) {}
-};
-
 // lblCor: the colour of the order's situation label.
 enum class SituacaoCor { Nenhuma, Cinza, Amarelo, Verde };
 
@@ -61,9 +51,9 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
 
  public:
   // search: the single-choice search dialog; null takes the module's shared
-  // pesquisaGlobal5().
+  // pesquisaGlobal5(). editors: created here, once, for the form's life.
   explicit OrderDetailForm(scheduling::SchedulingScreen& screen, framework::SearchForm* search = nullptr,
-                           QObject* parent = nullptr);
+                           const OrderDetailEditors& editors = {}, QObject* parent = nullptr);
   ~OrderDetailForm() override;
 
   QString formName() const override { return QStringLiteral("TF_ProgramacaoOrdemProducaoDetalhe"); }
@@ -76,7 +66,46 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   void setOperacaoEnabled(bool enabled) override;
 
   scheduling::SchedulingScreen& screen() const { return screen_; }
+
+  // ---- Pages (OrderDetailFrame.cpp) -------------------------------------------
   void addPage(std::unique_ptr<OrderDetailPage> page) { pages_.push_back(std::move(page)); }
+  // Null while that page is not plugged in.
+  OrderDetailPage* page(DetailPage which) const;
+  template <class T>
+  T* page() const {
+    for (const auto& p : pages_) {
+      if (auto* found = dynamic_cast<T*>(p.get())) return found;
+    }
+    return nullptr;
+  }
+  // Routed to the page that implements them; nothing happens while none is
+  // plugged in.
+  void atualizaInsumos(bool encerrando);
+  void validaDestinoOP(qlonglong idOrdemVenda);
+  bool encerrarReabrirOP();  // false when refused or not plugged in
+  // Saves the header for an action that needs it stored first (adding items
+  // or raw material, releasing) and puts it back into edit. A failed save
+  // throws with the header still in edit and its change pending, so the
+  // action does not run. A locked order (released, closed, cancelled) or a
+  // read-only display writes nothing and lets the action go on.
+  void gravarCabecalho();
+  // The person turned to another page.
+  void PageControl1Change(DetailPage ativa);
+  DetailPage paginaAtiva() const { return paginaAtiva_; }
+  EscalaAbateFiltro escalaAbate() const;
+
+  // ---- Commands a page plugs in (tool bar) -------------------------------------
+  void registerCommand(const QString& name, std::function<void()> handler);
+  // Registered, the form showing and editable, and its look enabled.
+  bool commandEnabled(const QString& name) const;
+  // Runs the command after checking its enabling again; false when it did not run.
+  bool runCommand(const QString& name);
+
+  // ---- Editors (null: the slot is empty) ----------------------------------------
+  ItemEditorPort* itemEditor() const { return itemEditor_.get(); }
+  MateriaPrimaEditorPort* materiaPrimaEditor() const { return materiaPrimaEditor_.get(); }
+  MateriaPrimaManualEditorPort* materiaPrimaManualEditor() const { return materiaPrimaManualEditor_.get(); }
+  InsumosEditorPort* insumosEditor() const { return insumosEditor_.get(); }
 
   // ---- Working fields (the pages read them) -----------------------------------
   bool habilitadoUE() const { return habilitadoUE_; }
@@ -95,6 +124,7 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   db::Dataset Q_Parametros;
   db::Dataset Q_ParametroMateriais;
   db::Dataset Q_Status;
+  db::Dataset Q_TurnoProducao;  // the shift list of the closing page
 
   // ---- Rules ---------------------------------------------------------------------
   void VerificaSituacao();
@@ -150,6 +180,7 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   void FormShow() override;
   void FieldExit(const QString& field) override;
   bool maySave() const override;
+  void FormClose() override;
 
  private:
   // OrderDetailHeader.cpp
@@ -161,12 +192,18 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   // the field, silent abort.
   [[noreturn]] void refuseField(const QString& message, const QString& field, const QString& title = {});
   PageRuleInputs pageInputs() const;
-  void applyPageLayout();
+  void applyPageLayout(bool announce = false);
   void applyLoteAbatePanel();
   void applyFamilyEditing();
   void applySituacaoCor();
   void applyReleaseCaption();
+  // OrderDetailLooks.cpp
+  void applyLineLooks();
+  void applyProdutoMateriaPrimaColumns();
   void reopenStatus();
+  // onLayout for the pages: when the rule's answer changed, or always.
+  void notifyLayout(bool always = false);
+  void createEditors(const OrderDetailEditors& editors);
   void copyLineSettings(const db::Dataset& header, const QVariantMap& line);
   framework::SearchForm& search() const;
   // Opens the search; a chosen value goes into the header field. True when
@@ -182,6 +219,16 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   SituacaoCor cor_ = SituacaoCor::Nenhuma;
   std::array<bool, 4> turnos_{};
   std::vector<std::unique_ptr<OrderDetailPage>> pages_;
+  // Layout hooks wait for the pages' own show step.
+  bool pagesShown_ = false;
+  std::optional<std::pair<PageLayout, EscalaAbateFiltro>> notifiedLayout_;
+  DetailPage paginaAtiva_ = DetailPage::ItensProduzir;
+  QHash<QString, std::function<void()>> commands_;
+  // Freed first (see the destructor): they edit the pages' datasets.
+  std::unique_ptr<ItemEditorPort> itemEditor_;
+  std::unique_ptr<MateriaPrimaEditorPort> materiaPrimaEditor_;
+  std::unique_ptr<MateriaPrimaManualEditorPort> materiaPrimaManualEditor_;
+  std::unique_ptr<InsumosEditorPort> insumosEditor_;
   bool habilitadoUE_ = false;
   QString sender_insert_;
   int distribuiProducaoOrdemVenda_ = 0;

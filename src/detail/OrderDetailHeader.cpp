@@ -259,7 +259,13 @@ void OrderDetailForm::cxDBRadioGroup1Exit() {
   applyPageLayout();
 }
 
-void OrderDetailForm::AdrockDBDateTimeEdit1Exit() { applyPageLayout(); }
+// The day moves the slaughter scale; a hanging line under the second stock
+// version has no page whose rule reads it.
+void OrderDetailForm::AdrockDBDateTimeEdit1Exit() {
+  const bool tendal = Q_Linha.isOpen() && Q_Linha.text(QStringLiteral("TIPO_PROCESSO")) == QLatin1String("T");
+  if (int(v_versao_controle_estoque) != 1 && tendal) return;
+  applyPageLayout(true);
+}
 
 // ---- Shifts ------------------------------------------------------------------------
 
@@ -270,11 +276,13 @@ void OrderDetailForm::ExibeTurnoProducao() {
 
 void OrderDetailForm::AjustaQntdTurnos() {
   turnos_.fill(false);
-  controls_.setVisible({QStringLiteral("chkTurno1"), QStringLiteral("chkTurno2"), QStringLiteral("chkTurno3"),
-                        QStringLiteral("chkTurno4"), QStringLiteral("cxGrid1.BandaTurnos")},
-                       false);
+  controls_.setVisible(grids::bandaTurnos(grids::kItens), false);
+  for (int turno = 1; turno <= 4; ++turno) {
+    controls_.setVisible({QStringLiteral("chkTurno%1").arg(turno), grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(turno))},
+                         false);
+  }
   if (!screen_.hasLine() || !screen_.Q_Empresa().flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO"))) return;
-  controls_.setVisible(QStringLiteral("cxGrid1.BandaTurnos"), true);
+  controls_.setVisible(grids::bandaTurnos(grids::kItens), true);
   db::Query turnos(screen_.connection(), sql::turnos());
   turnos.exec();
   while (turnos.next()) {
@@ -282,7 +290,7 @@ void OrderDetailForm::AjustaQntdTurnos() {
     if (id < 1 || id > 4) continue;
     turnos_[size_t(id - 1)] = true;
     controls_.setVisible(QStringLiteral("chkTurno%1").arg(id), true);
-    controls_.setVisible(QStringLiteral("cxGrid1.TURNO%1").arg(id), true);
+    controls_.setVisible(grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(id)), true);
   }
 }
 

@@ -121,6 +121,13 @@ QString turnos() {
 SELECT ID_TURNO_PRODUCAO FROM ZELTA_PCP.TURNO_PRODUCAO ORDER BY ID_TURNO_PRODUCAO)");
 }
 
+QString turnoProducao() {
+  return QStringLiteral(R"(/*PRG# 7174*/
+SELECT ID_TURNO_PRODUCAO, '(' || ID_TURNO_PRODUCAO || ') -' || DESCRICAO DESCRICAO
+  FROM ZELTA_PCP.TURNO_PRODUCAO
+ ORDER BY ID_TURNO_PRODUCAO)");
+}
+
 QString atualizaTurnoItens(const QString& column) {
   return QStringLiteral(R"(/*PRG# 7174*/
 BEGIN

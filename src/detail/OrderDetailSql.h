@@ -42,6 +42,8 @@ QString possuiLoteEntrada();
 
 // The production shifts that exist (ids 1 to 4).
 QString turnos();
+// Q_TurnoProducao: the shifts, "(id) -description", by id.
+QString turnoProducao();
 // One shift flag of every item and raw material of an order; column is one
 // of TURNO1..TURNO4, checked by the caller.
 QString atualizaTurnoItens(const QString& column);

@@ -106,7 +106,18 @@ void OrderDetailView::buildPages() {
     page->setObjectName(pageName(DetailPage(i)));
     page->hide();
     pages_[size_t(i)] = page;
+    if (OrderDetailPage* plugged = form_.page(DetailPage(i))) {
+      auto* layout = new QVBoxLayout(page);
+      layout->setContentsMargins(0, 0, 0, 0);
+      if (QWidget* content = plugged->createView(page)) layout->addWidget(content);
+    }
   }
+  connect(pageControl_, &QTabWidget::currentChanged, this, [this](int index) {
+    const auto found = std::find(pages_.begin(), pages_.end(), pageControl_->widget(index));
+    if (rendering_ || found == pages_.end()) return;
+    const auto ativa = DetailPage(found - pages_.begin());
+    run([this, ativa] { form_.PageControl1Change(ativa); });
+  });
 }
 
 void OrderDetailView::buildToolBar() {
@@ -130,8 +141,10 @@ void OrderDetailView::buildToolBar() {
     a->setProperty(services::kToolBarTagProperty, command.tag);
     toolBar()->addAction(a);
   }
-  connect(findChild<QAction*>(QStringLiteral("B_Fechar")), &QAction::triggered, this,
-          [this] { run([this] { form_.B_FecharClick(); }); });
+  for (const ToolBarCommand& command : kOwnCommands) {
+    const QString name = QLatin1String(command.name);
+    connect(findChild<QAction*>(name), &QAction::triggered, this, [this, name] { run([this, name] { form_.runCommand(name); }); });
+  }
   services::OrganizaToolBar(*toolBar());
 }
 
@@ -262,17 +275,17 @@ void OrderDetailView::renderPages() {
     if (page == DetailPage::ItensProduzir && !layout.captionItensProduzir.isEmpty()) caption = layout.captionItensProduzir;
     tabs << pageName(page) + QLatin1Char('=') + caption;
   }
-  // The person's tab stays while the rule gives the same pages and opening page.
-  if (tabs == shownTabs_ && layout.active == shownActive_) return;
-  shownTabs_ = tabs;
-  shownActive_ = layout.active;
   pageControl_->blockSignals(true);
-  pageControl_->clear();
-  const QList<DetailPage> shown = layout.shown();
-  for (int i = 0; i < shown.size(); ++i) {
-    pageControl_->addTab(pages_[size_t(shown[i])], tabs[i].section(QLatin1Char('='), 1));
+  if (tabs != shownTabs_) {
+    shownTabs_ = tabs;
+    pageControl_->clear();
+    const QList<DetailPage> shown = layout.shown();
+    for (int i = 0; i < shown.size(); ++i) {
+      pageControl_->addTab(pages_[size_t(shown[i])], tabs[i].section(QLatin1Char('='), 1));
+    }
   }
-  pageControl_->setCurrentWidget(pages_[size_t(layout.active)]);
+  QWidget* ativa = pages_[size_t(form_.paginaAtiva())];
+  if (pageControl_->indexOf(ativa) >= 0) pageControl_->setCurrentWidget(ativa);
   pageControl_->blockSignals(false);
 }
 
@@ -307,9 +320,7 @@ void OrderDetailView::renderLooks() {
   }
   for (const ToolBarCommand& command : kOwnCommands) {
     auto* a = findChild<QAction*>(QLatin1String(command.name));
-    // Closing and release arrive with their pages; until then they do nothing.
-    const bool wired = a->objectName() == QLatin1String("B_Fechar");
-    a->setEnabled(wired && !readOnly && looks.isEnabled(a->objectName()));
+    a->setEnabled(form_.commandEnabled(a->objectName()));
   }
   // The line and a day that cannot change look like the form's background.
   for (const char* name : {"DBEdit6", "AdrockDBDateTimeEdit1"}) {

@@ -1,9 +1,10 @@
 #pragma once
 // The order detail form's dialog: the header's editors bound to the
-// scheduling screen's row, the extra tool-bar commands and the page control
-// with one (for now empty) page per DetailPage. It renders what
-// OrderDetailForm decides (controls(), pages()) and forwards every click and
-// field exit; it holds no rule.
+// scheduling screen's row, the extra tool-bar commands (each runs the form's
+// runCommand) and the page control with one page per DetailPage, holding
+// the plugged page's own widget. It renders what OrderDetailForm decides
+// (controls(), pages(), paginaAtiva()) and forwards every click, field exit
+// and tab change; it holds no rule.
 
 #include <QHash>
 #include <QStringList>
@@ -73,7 +74,6 @@ class OrderDetailView : public framework::DetailView {
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, kDetailPageCount> pages_{};
   QStringList shownTabs_;  // the tabs as last rendered (name=caption)
-  DetailPage shownActive_ = DetailPage::ItensProduzir;
   int fieldChangedHandler_ = 0;
   db::Dataset* watched_ = nullptr;
   bool rendering_ = false;

@@ -5,9 +5,11 @@
 //     anything;
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
 //     it opens on its rows (detail: the order detail form), on the tab the
-//     host's OPENING TAB session parameter names, if any.
+//     host's OPENING TAB session parameter names, if any; the detail form
+//     gets the editors src/editors offers.
 
 #include "detail/OrderDetailFactory.h"
+#include "editors/EditorFactories.h"
 #include "framework/search/SearchDialogs.h"
 #include "module/ModuleObjects.h"
 #include "runtime/ModuleFactories.h"
@@ -20,7 +22,9 @@ ModuleFactories defaultModuleFactories() {
   factories.searchDialogs = framework::searchDialogFactories();
   factories.schedulingScreen = [](const db::Connection& connection, ui::Interaction& interaction) {
     scheduling::SchedulingForms forms;
-    forms.orderDetail = detail::createOrderDetail;
+    forms.orderDetail = [editors = editors::orderDetailEditors()](scheduling::SchedulingScreen& screen) {
+      return detail::createOrderDetail(screen, editors);
+    };
     const auto& dataModule = moduleObjects().dataModuleLibrary;
     const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();
     return scheduling::createSchedulingScreen(connection, interaction, std::move(forms),

@@ -44,7 +44,7 @@ void DetailFixture::openLine(qlonglong line) {
   // know when the form is showing.
   scheduling::SchedulingForms forms;
   forms.orderDetail = [this](scheduling::SchedulingScreen& s) {
-    return std::make_unique<detail::OrderDetailForm>(s, search.get());
+    return std::make_unique<detail::OrderDetailForm>(s, search.get(), editors);
   };
   screen->setForms(std::move(forms));
   form = static_cast<detail::OrderDetailForm*>(screen->orderDetail());

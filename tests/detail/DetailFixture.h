@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "SchedulingFixture.h"
+#include "StandInEditors.h"
 #include "detail/OrderDetailForm.h"
 #include "framework/search/SearchForm.h"
 
@@ -31,6 +32,9 @@ class DetailFixture : public SchedulingFixture {
   QVariant column(qlonglong id, const QString& column);
 
   std::unique_ptr<framework::SearchForm> search;
+  StandInEditorLog editorLog;
+  // Handed to the form openLine creates: the stand-ins unless a test changes them.
+  detail::OrderDetailEditors editors = standInEditors(person, editorLog);
   detail::OrderDetailForm* form = nullptr;  // the screen's
 };
 

@@ -374,6 +374,7 @@ class RecordingPage : public detail::OrderDetailPage {
  public:
   explicit RecordingPage(QStringList& log) : log_(log) {}
   detail::DetailPage page() const override { return detail::DetailPage::ItensProduzir; }
+  QWidget* createView(QWidget*) override { return nullptr; }  // never rendered here
   void onShow(detail::OrderDetailForm&) override { log_ << "show"; }
   void onSituacao(detail::OrderDetailForm&, bool editavel) override { log_ << (editavel ? "editavel" : "bloqueada"); }
   void onGrava(detail::OrderDetailForm&) override { log_ << "grava"; }

@@ -12,7 +12,10 @@
 #include <QPixmap>
 #include <QTabWidget>
 
+#include <QPushButton>
+
 #include "DetailFixture.h"
+#include "StandInPage.h"
 #include "detail/OrderDetailView.h"
 #include "support/WindowFits.h"
 
@@ -123,6 +126,75 @@ TEST_F(DetailFixture, TheDetailWindowOpensFixedAtItsLayoutsSize) {
       EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("detalhe.png"))));
     }
   });
+}
+
+// A plugged page's widget sits in its tab and takes the looks the form
+// records; the person's tab change reaches the form; every tool-bar command
+// runs through the form's registry, disabled while nothing registered it.
+TEST_F(DetailFixture, PagesAndCommandsPlugIntoTheWindow) {
+  addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  editors.item = {};
+  openLine();
+  QStringList log;
+  form->addPage(std::make_unique<StandInPage>(detail::DetailPage::ItensProduzir, log, connection));
+  int liberou = 0;
+  form->registerCommand("B_LiberarProgramacao", [&] { ++liberou; });
+  editOrder(1, [&](OrderDetailForm& f) {
+    auto dialog = f.createDialog(nullptr);
+    auto& view = static_cast<OrderDetailView&>(*dialog);
+    dialog->show();
+    QWidget* itens = view.page(detail::DetailPage::ItensProduzir);
+    auto* addItem = itens->findChild<QPushButton*>("b_addItem");
+    ASSERT_NE(addItem, nullptr);
+    // No item editor is plugged in: the button that opens it is disabled.
+    EXPECT_FALSE(addItem->isEnabled());
+
+    view.pageControl()->setCurrentWidget(view.page(detail::DetailPage::Sobra));
+    EXPECT_EQ(f.paginaAtiva(), detail::DetailPage::Sobra);
+    EXPECT_EQ(log.last(), "onPaginaAtiva:TabSobra");
+
+    auto* fechar = view.findChild<QAction*>("b_encerrarOpTendal");
+    EXPECT_FALSE(fechar->isEnabled());
+    EXPECT_FALSE(view.findChild<QAction*>("B_Pausar")->isEnabled());
+    auto* liberar = view.findChild<QAction*>("B_LiberarProgramacao");
+    EXPECT_TRUE(liberar->isEnabled());
+    EXPECT_EQ(liberar->text(), "&Liberar OP");
+    liberar->trigger();
+    EXPECT_EQ(liberou, 1);
+  });
+}
+
+// One window per kind of line; with PCP_SCREENSHOT_DIR set each is saved
+// there. The hanging line on the first stock version has no page control:
+// its production closing is on the tool bar.
+TEST_F(DetailFixture, TheDetailWindowOnEachKindOfLine) {
+  struct Case {
+    qlonglong linha;
+    const char* origem;
+    const char* arquivo;
+    bool paginas;
+  } const cases[] = {{kLinhaDesossa, "P", "detalhe-desossa.png", true},
+                     {kLinhaIndustrializados, "I", "detalhe-industrializados.png", true},
+                     {kLinhaOutraEmpresa, "T", "detalhe-tendal.png", false}};
+  run(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET VERSAO_CONTROLE_ESTOQUE = 1"));
+  qlonglong id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arquivo);
+    addOrder(OrderRow::of(++id).comLinha(c.linha).comOrigem(QString::fromLatin1(c.origem))
+                 .comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+    openLine(c.linha);
+    editOrder(id, [&](OrderDetailForm& f) {
+      auto dialog = f.createDialog(nullptr);
+      const auto& view = static_cast<OrderDetailView&>(*dialog);
+      dialog->show();
+      expectFixedAtItsLayoutsSize(*dialog);
+      EXPECT_EQ(view.pageControl()->isVisible(), c.paginas);
+      EXPECT_EQ(view.findChild<QAction*>("b_encerrarOpTendal")->isVisible(), !c.paginas);
+      if (const QString dir = qEnvironmentVariable("PCP_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(c.arquivo))));
+      }
+    });
+  }
 }
 
 }  // namespace

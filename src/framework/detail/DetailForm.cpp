@@ -179,6 +179,12 @@ void DetailForm::requestClose(bool accepted) {
 }
 
 bool DetailForm::FormCloseQuery() {
+  if (!closeQuestion()) return false;
+  FormClose();
+  return true;
+}
+
+bool DetailForm::closeQuestion() {
   if (!mainTable_ || isReadOnly() || permissions_.noUpdate) return true;
   db::Dataset& table = *mainTable_;
   if (!table.isOpen()) return true;

@@ -74,7 +74,7 @@ class DetailForm : public QObject, public ui::ModalForm {
   bool B_GravaClick();  // ExecutaOnExit, Grava, close
   bool B_NovoClick();   // ExecutaOnExit, Grava, Novo, FormShow again
   void B_SairClick();   // close (the view asks FormCloseQuery)
-  // The close question. True when the form may close.
+  // The close question, then FormClose. True when the form may close.
   bool FormCloseQuery();
 
   // The exit check of a field whose editor the person left (the view calls
@@ -116,6 +116,9 @@ class DetailForm : public QObject, public ui::ModalForm {
   // close question then gives up what the show itself left pending instead
   // of offering to save it.
   virtual bool maySave() const { return true; }
+  // The form closes: the close question allowed it. A descendant writes
+  // what its own parts left pending; a refusal keeps the form open.
+  virtual void FormClose() {}
   // The caller's row; an error when no entry operation handed one over.
   db::Dataset& requireTable() const;
 
@@ -123,6 +126,7 @@ class DetailForm : public QObject, public ui::ModalForm {
   bool runDisplay(db::Dataset& table, DetailMode mode);
   void setMode(DetailMode mode);
   void requestClose(bool accepted);
+  bool closeQuestion();
 
   ui::Interaction& interaction_;
   db::Dataset* mainTable_ = nullptr;
