@@ -108,17 +108,20 @@ void bindGridLooks(OrderDetailForm& form, const GridLookParts& grid) {
   applyGridLooks(form.controls(), grid);
   QObject::connect(&form, &OrderDetailForm::controlsChanged, grid.view,
                    [&form, grid] { applyGridLooks(form.controls(), grid); });
-  // A reopen (a rule's or a hook's) resets the model: back on the dataset's
-  // row, which the dataset found again by its key, and expanded.
-  QAbstractItemModel* shown = grid.view->model();
-  QObject::connect(shown, &QAbstractItemModel::modelReset, grid.view, [grid] {
-    grid.view->expandAll();
-    const db::Dataset* dataset = grid.model->dataset();
-    if (!dataset || dataset->currentRow() < 0) return;
-    QModelIndex index = grid.model->index(dataset->currentRow(), 0);
+  // A reopen (a rule's or a hook's) resets the model and then finds the row
+  // again by its key: the grid stays expanded and follows the dataset's row.
+  const auto showRow = [grid](int row) {
+    if (row < 0) return;
+    QModelIndex index = grid.model->index(row, 0);
     if (grid.grouping && grid.view->model() == grid.grouping) index = grid.grouping->mapFromSource(index);
     grid.view->setCurrentIndex(index);
+  };
+  QObject::connect(grid.view->model(), &QAbstractItemModel::modelReset, grid.view, [grid, showRow] {
+    grid.view->expandAll();
+    const db::Dataset* dataset = grid.model->dataset();
+    showRow(dataset ? dataset->currentRow() : -1);
   });
+  QObject::connect(grid.model, &db::DatasetModel::currentRowChanged, grid.view, showRow);
 }
 
 }  // namespace pcp::detail
