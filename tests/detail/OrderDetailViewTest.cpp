@@ -130,13 +130,19 @@ TEST_F(DetailFixture, TheDetailWindowOpensFixedAtItsLayoutsSize) {
 
 // A plugged page's widget sits in its tab and takes the looks the form
 // records; the person's tab change reaches the form; every tool-bar command
-// runs through the form's registry, disabled while nothing registered it.
+// runs through the form's registry, disabled while nothing registered it;
+// closing the window writes the page's pending row, or stays open when the
+// page refuses it.
 TEST_F(DetailFixture, PagesAndCommandsPlugIntoTheWindow) {
   addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, QUANTIDADE_PRODUZIR) "
+                     "VALUES (11, 1, 5)"));
   editors.item = {};
   openLine();
   QStringList log;
-  form->addPage(std::make_unique<StandInPage>(detail::DetailPage::ItensProduzir, log, connection));
+  auto plugged = std::make_unique<StandInPage>(detail::DetailPage::ItensProduzir, log, connection);
+  StandInPage& page = *plugged;
+  form->addPage(std::move(plugged));
   int liberou = 0;
   form->registerCommand("B_LiberarProgramacao", [&] { ++liberou; });
   editOrder(1, [&](OrderDetailForm& f) {
@@ -161,7 +167,17 @@ TEST_F(DetailFixture, PagesAndCommandsPlugIntoTheWindow) {
     EXPECT_EQ(liberar->text(), "&Liberar OP");
     liberar->trigger();
     EXPECT_EQ(liberou, 1);
+
+    page.itens.edit();
+    page.itens.setFieldValue("QUANTIDADE_PRODUZIR", -1);
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(person.lastText().toStdString(), "Quantidade negativa");
+    page.itens.setFieldValue("QUANTIDADE_PRODUZIR", 8);
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
   });
+  EXPECT_DOUBLE_EQ(value("SELECT QUANTIDADE_PRODUZIR FROM ZELTA_PCP.ITEM_TABELA_PCP WHERE ID_ITEM_TABELA_PCP = 11").toDouble(), 8);
 }
 
 // One window per kind of line; with PCP_SCREENSHOT_DIR set each is saved
