@@ -5,10 +5,14 @@
 //     anything;
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
 //     it opens on its rows (detail: the order detail form), on the tab the
-//     host's OPENING TAB session parameter names, if any.
+//     host's OPENING TAB session parameter names, if any;
+//   - the documents a cost closing posts (integration): the screen's
+//     webhooks, waiting in the Qt wait window.
 
 #include "detail/OrderDetailFactory.h"
 #include "framework/search/SearchDialogs.h"
+#include "integration/WebhookPoster.h"
+#include "integration/WebhookWaitView.h"
 #include "module/ModuleObjects.h"
 #include "runtime/ModuleFactories.h"
 #include "scheduling/SchedulingFactory.h"
@@ -21,6 +25,9 @@ ModuleFactories defaultModuleFactories() {
   factories.schedulingScreen = [](const db::Connection& connection, ui::Interaction& interaction) {
     scheduling::SchedulingForms forms;
     forms.orderDetail = detail::createOrderDetail;
+    forms.webhooks = [](scheduling::SchedulingScreen& screen) {
+      return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
+    };
     const auto& dataModule = moduleObjects().dataModuleLibrary;
     const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();
     return scheduling::createSchedulingScreen(connection, interaction, std::move(forms),
