@@ -89,6 +89,43 @@ TEST_F(DocumentTest, QuarteringAndExternalProcessingSources) {
             R"([{"almoxarifado":5,"id_processo":null,"peso":41.5,"produto":2020,"quantidade":1}])");
 }
 
+// Offal: the animals penned for the day's slaughter lots; a reprocessing
+// order of the same line counts its weighings instead.
+TEST_F(DocumentTest, OffalSlaughterAndReprocessingSources) {
+  run("INSERT INTO ZELTA_PCP.FAMILIA (ID_FAMILIA, CODIGO_FAMILIA, DESCRICAO) VALUES (1, 1, 'Miúdos')");
+  run("INSERT INTO ZELTA_PCP.FAMILIA_MATERIA_PRIMA (ID_FAMILIA, CODIGO_MATERIAL) VALUES (1, '100')");
+  run("INSERT INTO ZELTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEQUENCIAL_PRODUTO, CODIGO_MATERIAL_RECEBIMENTO)"
+      " VALUES (1, 'Bovino', 10, '200')");
+  run("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA) VALUES (1, 1)");
+  run("INSERT INTO ZELTA_PEC.ITEM_ORDEM_COMPRA_GADO (ID_ITEM_ORDEM_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, ID_ESPECIE_GADO,"
+      " QUANTIDADE) VALUES (1, 1, 1, 30)");
+  run("INSERT INTO ZELTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO) VALUES (1, 1)");
+  run("INSERT INTO ZELTA_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO,"
+      " QUANTIDADE) VALUES (1, 1, 1, 30)");
+  for (const char* lot : {"1, '2026-12-10 00:00:00'", "2, '2026-12-11 00:00:00'"}) {
+    run(QStringLiteral("INSERT INTO ZELTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA, ID_ORDEM_COMPRA_GADO) VALUES (%1, 1)")
+            .arg(QString::fromUtf8(lot)));
+  }
+  run("INSERT INTO ZELTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO,"
+      " QUANTIDADE) VALUES (1, 1, 1, 12)");
+  run("INSERT INTO ZELTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO,"
+      " QUANTIDADE) VALUES (2, 2, 1, 99)");  // another day
+  order(40, 4, "P");
+  run("UPDATE ZELTA_PCP.TABELA_PCP SET ORIGEM = 'M' WHERE ID_TABELA_PCP = 40");
+  const QJsonObject slaughter = QJsonDocument::fromJson(orderDocument("40").toUtf8()).object().value("dados").toObject();
+  EXPECT_EQ(slaughter.value("origem").toString(), "A");
+  EXPECT_EQ(QJsonDocument(slaughter.value("materia_prima").toArray()).toJson(QJsonDocument::Compact),
+            R"([{"almoxarifado":5,"codigo":200,"id_processo":null,"peso":null,"quantidade":12,"tipo":"M"}])");
+
+  // The deboning order's weighings moved to a reprocessing order of the offal line.
+  order(41, 4, "R");
+  run("UPDATE ZELTA_PCP.ORDEM_PRODUCAO SET ID_TABELA_PCP = 41");
+  const QJsonObject reprocessing =
+      QJsonDocument::fromJson(orderDocument("41").toUtf8()).object().value("dados").toObject();
+  EXPECT_EQ(QJsonDocument(reprocessing.value("materia_prima").toArray()).toJson(QJsonDocument::Compact),
+            R"([{"almoxarifado":5,"codigo":100,"id_processo":null,"peso":200,"quantidade":1,"tipo":"M"}])");
+}
+
 // Manual deboning yield: a standard product gets E × its percent, the
 // complementary ones share what is left of E after P and S.
 TEST_F(DocumentTest, ManualDeboningYield) {
