@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "BenchTiming.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/OrdemProducaoSql.h"
@@ -21,6 +22,8 @@
 #include "plantdb/PlantDatabase.h"
 
 namespace {
+
+using pcp::bench::timed;
 
 namespace sql = pcp::integration::ordem_producao_sql;
 
@@ -69,24 +72,9 @@ void fillOrder(const pcp::db::Connection& c) {
   QSqlQuery(c.database()).exec(QStringLiteral("COMMIT"));
 }
 
-struct BenchTiming {
-  double seconds = 0;
-  long iterations = 0;
-  double perIteration() const { return iterations ? seconds / double(iterations) : 0; }
-};
-BenchTiming documentTiming;
-BenchTiming rawTiming;
 
-template <typename Body>
-void timedBench(benchmark::State& state, BenchTiming& timing, Body&& body) {
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    timing.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++timing.iterations;
-  }
-  state.counters["items"] = kItems;
-}
+pcp::bench::Timing documentTiming;
+pcp::bench::Timing rawTiming;
 
 // A statement as the dialect translates it, with its positional values.
 struct RawStatement {
@@ -133,7 +121,7 @@ void BM_RawStatements(benchmark::State& state) {
   inputBinds.insert("SEQUENCIAL_PRODUTO", 1);
   const RawStatement inputs = translated(c, sql::itemProdutoInsumo(), inputBinds);
   const QSqlDatabase db = c.database();
-  timedBench(state, rawTiming, [&] {
+  timed(state, rawTiming, [&] {
     readAll(db, header);
     readAll(db, materia);
     readAll(db, insumos);
@@ -146,15 +134,17 @@ void BM_RawStatements(benchmark::State& state) {
     }
     readAll(db, consumo);
   });
+  state.counters["items"] = kItems;
 }
 
 void BM_BuildDocument(benchmark::State& state) {
   const auto c = pcp::db::Connection::adopt(kBenchConnection);
   pcp::integration::TOrdem_Producao document(c);
-  timedBench(state, documentTiming, [&] {
+  timed(state, documentTiming, [&] {
     const QByteArray text = document.build(QStringLiteral("1")).toJson();
     benchmark::DoNotOptimize(text);
   });
+  state.counters["items"] = kItems;
 }
 
 BENCHMARK(BM_RawStatements)->Unit(benchmark::kMillisecond);
