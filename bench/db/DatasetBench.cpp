@@ -13,11 +13,17 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "BenchTiming.h"
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "plantdb/PlantDatabase.h"
 
 namespace {
+
+using pcp::bench::timed;
+
+pcp::bench::Timing datasetTiming;
+pcp::bench::Timing rawTiming;
 
 using pcp::db::FieldType;
 
@@ -60,25 +66,6 @@ void fillTable(const QSqlDatabase& db) {
   run(query, QStringLiteral("COMMIT"));
 }
 
-struct Timing {
-  double seconds = 0;
-  long iterations = 0;
-  double perIteration() const { return iterations ? seconds / double(iterations) : 0; }
-};
-Timing datasetTiming;
-Timing rawTiming;
-
-template <typename Body>
-void timed(benchmark::State& state, Timing& timing, Body&& body) {
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    timing.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++timing.iterations;
-  }
-  state.counters["rows"] = kRows;
-}
-
 void BM_DatasetOpen(benchmark::State& state) {
   const auto connection = pcp::db::Connection::adopt(kConnectionName);
   pcp::db::Dataset items(connection, kOracleSql);
@@ -100,6 +87,7 @@ void BM_DatasetOpen(benchmark::State& state) {
     if (items.recordCount() != kRows) throw std::runtime_error("rows missing");
     items.close();
   });
+  state.counters["rows"] = kRows;
 }
 
 void BM_RawQueryLoop(benchmark::State& state) {
@@ -118,6 +106,7 @@ void BM_RawQueryLoop(benchmark::State& state) {
     }
     if (rows != kRows) throw std::runtime_error("rows missing");
   });
+  state.counters["rows"] = kRows;
 }
 
 BENCHMARK(BM_RawQueryLoop)->Unit(benchmark::kMillisecond);

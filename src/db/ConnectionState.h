@@ -7,15 +7,21 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include "db/SqlDialect.h"
 
 namespace pcp::db {
 
+class Connection;
+
+// A statement, or a unit of statements that decides at write time what to
+// write (AutonomousWriter::writeUnit); `sql` then only names it in a warning.
 struct PendingWrite {
   QString sql;
   QVariantMap binds;
+  std::function<void(const Connection&)> unit;
 };
 
 struct ConnectionState {

@@ -76,7 +76,13 @@ void TransactionScope::finish() {
 }
 
 void AutonomousWriter::write(const Connection& connection, const QString& sql, const QVariantMap& binds) {
-  connection.state().pendingWrites.append({sql, binds});
+  connection.state().pendingWrites.append({sql, binds, {}});
+  flush(connection);
+}
+
+void AutonomousWriter::writeUnit(const Connection& connection, const QString& name,
+                                 std::function<void(const Connection&)> unit) {
+  connection.state().pendingWrites.append({name, {}, std::move(unit)});
   flush(connection);
 }
 
@@ -86,8 +92,14 @@ void AutonomousWriter::flush(const Connection& connection) {
   const QList<PendingWrite> writes = std::exchange(state.pendingWrites, {});
   for (const PendingWrite& write : writes) {
     try {
-      Query query(connection, write.sql);
-      query.bind(write.binds).exec();
+      if (write.unit) {
+        TransactionScope scope(connection);
+        write.unit(connection);
+        scope.commit();
+      } else {
+        Query query(connection, write.sql);
+        query.bind(write.binds).exec();
+      }
     } catch (const std::exception& error) {
       // The values may hold credentials: only the statement and the database's text.
       qWarning("Autonomous write failed: %s (%s)", error.what(), qPrintable(write.sql));

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 #include "db/Connection.h"
 
@@ -47,6 +48,11 @@ class TransactionScope {
 class AutonomousWriter {
  public:
   static void write(const Connection& connection, const QString& sql, const QVariantMap& binds = {});
+  // A unit that reads and writes at write time, in its own transaction, so
+  // what it decides sees every write queued before it. `name` alone names it
+  // in the warning when it fails.
+  static void writeUnit(const Connection& connection, const QString& name,
+                        std::function<void(const Connection&)> unit);
   // Writes what is queued when no transaction is open (call before letting
   // the connection go, e.g. on unload); otherwise does nothing.
   static void flush(const Connection& connection);

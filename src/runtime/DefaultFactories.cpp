@@ -6,11 +6,15 @@
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
 //     it opens on its rows (detail: the order detail form), on the tab the
 //     host's OPENING TAB session parameter names, if any; the detail form
-//     gets the editors src/editors offers.
+//     gets the editors src/editors offers;
+//   - the documents a cost closing posts (integration): the screen's
+//     webhooks, waiting in the Qt wait window.
 
 #include "detail/OrderDetailFactory.h"
 #include "editors/EditorFactories.h"
 #include "framework/search/SearchDialogs.h"
+#include "integration/WebhookPoster.h"
+#include "integration/WebhookWaitView.h"
 #include "module/ModuleObjects.h"
 #include "runtime/ModuleFactories.h"
 #include "scheduling/SchedulingFactory.h"
@@ -24,6 +28,9 @@ ModuleFactories defaultModuleFactories() {
     scheduling::SchedulingForms forms;
     forms.orderDetail = [editors = editors::orderDetailEditors()](scheduling::SchedulingScreen& screen) {
       return detail::createOrderDetail(screen, editors);
+    };
+    forms.webhooks = [](scheduling::SchedulingScreen& screen) {
+      return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
     };
     const auto& dataModule = moduleObjects().dataModuleLibrary;
     const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "framework/detail/DetailForm.h"
+#include "scheduling/WebhookPosting.h"
 
 namespace pcp::scheduling {
 
@@ -62,6 +63,9 @@ struct SchedulingForms {
   std::function<std::unique_ptr<OrderDetailPort>(SchedulingScreen&)> orderDetail;
   std::function<std::unique_ptr<MotherOrderPort>(SchedulingScreen&)> motherOrder;
   std::function<std::unique_ptr<CopyDialogPort>(SchedulingScreen&)> copyDialog;
+  // The documents a cost closing or reopening posts. Empty: every post fails
+  // (a closing never skips its documents silently).
+  std::function<std::unique_ptr<WebhookPosting>(SchedulingScreen&)> webhooks;
 };
 
 }  // namespace pcp::scheduling

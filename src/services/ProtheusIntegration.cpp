@@ -23,7 +23,7 @@ const QString kProtheus = QStringLiteral("PROTHEUS");
 const QString kResourceOfApi = QStringLiteral(
     "SELECT R.STORED_PROCEDURE FROM ZELTA_MAT.INTEGRACAO_API A, ZELTA_MAT.INTEGRACAO_RECURSO R"
     " WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API AND A.URL IS NOT NULL"
-    " AND INSTR(UPPER(A.NOME), :API) > 0 AND UPPER(R.NOME_RECURSO) = :RECURSO");
+    " AND INSTR(UPPER(A.NOME), :API) > 0 AND UPPER(R.NOME_RECURSO) = :RECURSO ORDER BY R.ID_INTEGRACAO_RECURSO");
 
 db::Query resourceQuery(const db::Connection& connection, const QString& apiNamePart, const QString& recurso) {
   db::Query query(connection, kResourceOfApi);
@@ -58,6 +58,13 @@ bool ExisteIntegracaoProtheus(const db::Connection& connection) {
 
 bool IntegracaoRecursoAtivo(const db::Connection& connection, const QString& apiNamePart, const QString& recurso) {
   return resourceQuery(connection, apiNamePart, recurso).next();
+}
+
+std::optional<QString> CaminhoRecursoAtivo(const db::Connection& connection, const QString& apiNamePart,
+                                           const QString& recurso) {
+  db::Query found = resourceQuery(connection, apiNamePart, recurso);
+  if (!found.next()) return std::nullopt;
+  return found.text(QStringLiteral("STORED_PROCEDURE"));
 }
 
 bool ExecutaIntegracaoProtheus(const db::Connection& connection, ui::Interaction& interaction,

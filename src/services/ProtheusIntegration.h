@@ -5,6 +5,7 @@
 // over to the external system.
 
 #include <QString>
+#include <optional>
 
 #include "db/Connection.h"
 #include "module/Interaction.h"
@@ -38,6 +39,10 @@ bool ExisteIntegracaoProtheus(const db::Connection& connection);
 // Some API whose name contains apiNamePart (any case) and that has a URL has
 // a resource of that name (any case).
 bool IntegracaoRecursoAtivo(const db::Connection& connection, const QString& apiNamePart, const QString& recurso);
+// The STORED_PROCEDURE (for a webhook resource: its path) of the first such
+// resource by key; nothing when there is none.
+std::optional<QString> CaminhoRecursoAtivo(const db::Connection& connection, const QString& apiNamePart,
+                                           const QString& recurso);
 
 // Runs the resource's procedure with the key, the operation letter (0 "I",
 // 1 "U", 2 "D") and, for reclassification only, the complement, all bound.

@@ -153,3 +153,28 @@ TEST_F(TransactionScopeTest, AutonomousWriteInTheHostsTransactionWaitsForItsEnd)
 }
 
 }  // namespace
+
+namespace {
+
+// A unit decides at write time: it sees the rows queued before it, and a
+// failing unit leaves none of its own writes behind and stops no other.
+TEST_F(TransactionScopeTest, AutonomousUnitsReadAtWriteTimeAndFailWhole) {
+  {
+    TransactionScope outer(connection_);
+    log(QStringLiteral("a"));
+    AutonomousWriter::writeUnit(connection_, QStringLiteral("contagem"), [](const Connection& c) {
+      const int before = Query::scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELTA.TESTE_LOG")).toInt();
+      Query::execute(c, QStringLiteral("INSERT INTO ZELTA.TESTE_LOG (TEXTO) VALUES (:TEXTO)"),
+                     {{QStringLiteral("TEXTO"), QString::number(before)}});
+    });
+    AutonomousWriter::writeUnit(connection_, QStringLiteral("falha"), [](const Connection& c) {
+      Query::execute(c, QStringLiteral("INSERT INTO ZELTA.TESTE_LOG (TEXTO) VALUES ('x')"));
+      throw std::runtime_error("unit failed");
+    });
+    log(QStringLiteral("c"));
+  }  // rolled back
+  EXPECT_EQ(committedLog(), QStringLiteral("a,1,c"));
+  EXPECT_FALSE(connection_.inTransaction());
+}
+
+}  // namespace

@@ -60,6 +60,19 @@ TEST_F(SessionIsolation, SequenceValueCanBeSetAndMovedPastData) {
                plantdb::ServerError);
 }
 
+// A value handed out inside a transaction that rolled back comes back from
+// SQLite's sequence row, while a row written after the rollback may hold it.
+TEST_F(SessionIsolation, NextvalNeverStepsBackBelowTheKeysOfItsTable) {
+  runSql(first, QStringLiteral("BEGIN IMMEDIATE"));
+  const qint64 drawn = scalar(first, kNextOrder).toLongLong();
+  runSql(first, QStringLiteral("ROLLBACK"));
+  insertPlantOrder(second, drawn);
+  EXPECT_EQ(scalar(first, kNextOrder).toLongLong(), drawn + 1);
+  // A sequence outside the schema's list keeps counting as it did.
+  runSql(first, QStringLiteral("INSERT INTO PLANTDB_SEQUENCE (SEQUENCE_OWNER, SEQUENCE_NAME) VALUES ('ZELTA', 'SQ_AVULSA')"));
+  EXPECT_EQ(scalar(second, QStringLiteral("SELECT ORA_NEXTVAL('ZELTA__SQ_AVULSA')")).toLongLong(), 1);
+}
+
 TEST_F(SessionIsolation, CurrentCompanyIsPerConnection) {
   const QString get = QStringLiteral("SELECT ZELTA__PKG_ZELTA__GET_EMPRESA()");
   EXPECT_TRUE(scalar(first, get).isNull());

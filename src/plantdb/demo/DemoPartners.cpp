@@ -179,8 +179,9 @@ void seedPartners(sqlite3* db, DemoCatalog& catalog) {
   }
 
   BulkInsert api(db, "ZELTA_MAT.INTEGRACAO_API", {"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"});
-  // No credentials in demo data: a plant configures its own.
-  (api << 1 << "KorvelinWebhooks" << "http://127.0.0.1:8089/webhooks" << std::nullopt << std::nullopt).insert();
+  // No URL (the resources are off: a demo closing needs no peer) and no
+  // credentials: a plant configures its own.
+  (api << 1 << "KorvelinWebhooks" << std::nullopt << std::nullopt << std::nullopt).insert();
   BulkInsert recurso(db, "ZELTA_MAT.INTEGRACAO_RECURSO",
                      {"ID_INTEGRACAO_RECURSO", "ID_INTEGRACAO_API", "NOME_RECURSO", "STORED_PROCEDURE",
                       "RESOLVE_AUTOMATICO"});

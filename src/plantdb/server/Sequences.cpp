@@ -15,11 +15,39 @@ ServerError unknownSequence(const QString& flatName) {
 
 }  // namespace
 
+namespace {
+
+// The key column a sequence feeds, as "MAX(column) FROM table", or empty for a
+// sequence outside the schema's list. Names come from that list, never from
+// outside.
+QString keyColumnOfSequence(sqlite3* db, const QString& flatName) {
+  for (const schema::SequenceKey& sequence : schema::sequenceKeys()) {
+    if (flattenQualified(sequence.sequence).compare(flatName, Qt::CaseInsensitive) != 0) continue;
+    const QString table = flattenQualified(sequence.table);
+    Statement exists(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    exists.bind(1, table);
+    if (!exists.step()) return {};
+    return QStringLiteral("SELECT IFNULL(MAX(%1), 0) FROM %2").arg(sequence.column, table);
+  }
+  return {};
+}
+
+}  // namespace
+
 long long nextSequenceValue(sqlite3* db, const QString& flatName) {
   const FlatName key = splitFlatName(flatName);
-  Statement update(db,
-                   "UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
-                   "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2 RETURNING LAST_NUMBER");
+  // SQLite takes a NEXTVAL back with a rolled-back transaction, while a row
+  // written after the rollback (the webhook exchange log) may already hold
+  // the value: like Oracle's, a sequence of the schema's list never answers a
+  // value at or below the highest key of its table.
+  const QString highestKey = keyColumnOfSequence(db, flatName);
+  const QString next = highestKey.isEmpty()
+                           ? QStringLiteral("LAST_NUMBER + INCREMENT_BY")
+                           : QStringLiteral("MAX(LAST_NUMBER + INCREMENT_BY, (%1) + 1)").arg(highestKey);
+  Statement update(db, QStringLiteral("UPDATE PLANTDB_SEQUENCE SET LAST_NUMBER = %1 "
+                                      "WHERE SEQUENCE_OWNER = ?1 AND SEQUENCE_NAME = ?2 RETURNING LAST_NUMBER")
+                           .arg(next)
+                           .toStdString());
   update.bind(1, key.schema).bind(2, key.object);
   if (!update.step()) throw unknownSequence(flatName);
   const long long value = update.integer(0);
