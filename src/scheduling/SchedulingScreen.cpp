@@ -8,6 +8,7 @@
 #include "services/Lookups.h"
 #include "services/Session.h"
 #include "services/orders/OrderCodes.h"
+#include "services/orders/OrderValueWords.h"
 #include "services/ValueKinds.h"
 
 namespace pcp::scheduling {
@@ -73,12 +74,12 @@ void SchedulingScreen::declareMainTable() {
       {"DESCRICAO_FAMILIA", FieldType::Text, tr("Família")},
       {"QUANTIDADE", FieldType::Number, tr("Quantidade"), QStringLiteral(",0")},
       {"PRIORIDADE", FieldType::Integer, tr("Prioridade")},
-      FieldDef("DESCRICAO_ORIGEM", FieldType::Text, tr("Origem")).asCalculated(),
+      FieldDef("DESCRICAO_ORIGEM", FieldType::Text, tr("Origem")).asCalculated().shownAs(&services::orders::shownWords),
       {"DATA_ENCERRAMENTO", FieldType::Text, tr("Data Fechamento")},
       FieldDef("PROCESSO", FieldType::Text, tr("Processo")).asHidden(),
       FieldDef("ATIVA_ENTRADA", FieldType::Flag, tr("Ent")).asReadOnly(),
       FieldDef("ATIVA_SAIDA", FieldType::Flag, tr("Saí")).asReadOnly(),
-      FieldDef("SITUACAO_TABELA_PCP", FieldType::Text, tr("Situação")).asCalculated(),
+      FieldDef("SITUACAO_TABELA_PCP", FieldType::Text, tr("Situação")).asCalculated().shownAs(&services::orders::shownWords),
       FieldDef("TURNO1", FieldType::Flag, tr("1o.")).asReadOnly(),
       FieldDef("TURNO2", FieldType::Flag, tr("2o.")).asReadOnly(),
       FieldDef("TURNO3", FieldType::Flag, tr("3o.")).asReadOnly(),
@@ -108,8 +109,8 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("POSSUI_INSUMOS", FieldType::Flag).asHidden(),
       FieldDef("D_SITUACAO_TABELA_PCP", FieldType::Text).asHidden(),
       FieldDef("SITUACAO_HISTORICO", FieldType::Text).asHidden(),
-      FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated(),
-      FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated(),
+      FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated().shownAs(&services::orders::shownWords),
+      FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated().shownAs(&services::orders::shownWords),
       FieldDef("NUMERO_DESCRICAO_OP", FieldType::Text).asHidden().asCalculated(),
       // The description the planner item shows: cut to 60 characters as read,
       // the whole one once the row is saved.
@@ -143,7 +144,8 @@ void SchedulingScreen::declareMainTable() {
     row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
     const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
     row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
-                 (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") + tipoProcesso +
+                 (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") +
+                     services::orders::shownWords(tipoProcesso) +
                      QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO_OP")).toString());
     const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
                                           row.value(QStringLiteral("PESO_MEDIO")).toDouble());
