@@ -29,7 +29,9 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
       linhas_(connection, linhasSql()),
       parametros_(connection, parametrosSql()),
       funcionario_(connection, funcionarioSql()),
-      tabelaMae_(connection, tabelaMaeSql()) {
+      tabelaMae_(connection, tabelaMaeSql()),
+      saveRules_(connection, interaction),
+      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
                      {"CODIGO_EMPRESA", FieldType::Integer},
                      {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
@@ -186,9 +188,9 @@ QString SchedulingScreen::tipoProcessoLinha() const {
 void SchedulingScreen::FormShow() {
   bindMainTable();
   BrowseForm::FormShow();
-  alterou_tabela = false;
+  alterou_tabela_ = false;
   linhas_.reopen();
-  v_estoque_on_line = isOne(services::LeConfiguracao(connection(), QStringLiteral("estoque_on_line")));
+  v_estoque_on_line_ = isOne(services::LeConfiguracao(connection(), QStringLiteral("estoque_on_line")));
   readParameters();
   funcionario_.reopen();
 
@@ -201,11 +203,12 @@ void SchedulingScreen::FormShow() {
 
   B_LocalizaClick();
   look(SchedulingCommand::Fechar).visible = tipoProcessoLinha() == kTipoIndustrializado;
-  gerarConsumoConfigured_ = isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO")));
-  look(SchedulingCommand::GerarConsumo).visible = gerarConsumoConfigured_;
+  commands_.setGerarConsumoConfigured(
+      isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO"))));
+  look(SchedulingCommand::GerarConsumo).visible = commands_.gerarConsumoConfigured();
   disableUnplugged();
   AjustaQntdTurnos();
-  AceitaMotivo = false;
+  AceitaMotivo_ = false;
   Q_EMIT screenChanged();
 }
 
@@ -335,5 +338,26 @@ void SchedulingScreen::AtualizaGrid() {
   MainTable().gotoBookmark(current);
   Q_EMIT screenChanged();
 }
+
+// ---- Orders and mother orders: OrderCommands does the work -------------------------
+
+void SchedulingScreen::setForms(SchedulingForms forms) {
+  orderCommands_.setForms(std::move(forms));
+  afterScroll();
+}
+
+OrderDetailPort* SchedulingScreen::orderDetail() { return orderCommands_.orderDetail(); }
+
+MotherOrderPort* SchedulingScreen::motherOrder() { return orderCommands_.motherOrder(); }
+
+void SchedulingScreen::onNovo() { orderCommands_.novo(); }
+
+void SchedulingScreen::onAltera() { orderCommands_.altera(); }
+
+void SchedulingScreen::onExclui() { orderCommands_.exclui(); }
+
+bool SchedulingScreen::b_copiarClick() { return mayRun(SchedulingCommand::Copiar) && orderCommands_.copiar(); }
+
+bool SchedulingScreen::btnOPMaeClick() { return mayRun(SchedulingCommand::OPMae) && orderCommands_.novaMae(); }
 
 }  // namespace pcp::scheduling
