@@ -318,7 +318,8 @@ QVariant Dataset::value(int row, int field) const { return rows_.at(size_t(row))
 
 QString Dataset::displayText(int row, int field) const {
   const FieldDef& def = fields_.at(size_t(field)).def;
-  return display::formatValue(value(row, field), def.type, def.displayFormat);
+  const QString text = display::formatValue(value(row, field), def.type, def.displayFormat);
+  return def.displayWords ? def.displayWords(text) : text;
 }
 
 UpdateStatus Dataset::updateStatus(int row) const { return rows_.at(size_t(row)).status; }

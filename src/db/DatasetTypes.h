@@ -36,6 +36,10 @@ struct FieldDef {
   FieldDef& asReadOnly() { readOnly = true; return *this; }
   FieldDef& asCalculated() { calculated = true; return *this; }
   FieldDef& withWidth(int characters) { width = characters; return *this; }
+  // The person reads the value through `words` (a data value kept in
+  // Portuguese, shown in the session's language); rules keep reading the
+  // value itself, never what is shown.
+  FieldDef& shownAs(std::function<QString(const QString&)> words) { displayWords = std::move(words); return *this; }
 
   QString caption() const { return label.isEmpty() ? name : label; }
 
@@ -47,6 +51,7 @@ struct FieldDef {
   bool readOnly = false;  // grids do not edit it (code may still set it)
   bool calculated = false;  // not read from the query: filled by Dataset::calcFields
   int width = 0;            // preferred width in characters; 0 lets the view decide
+  std::function<QString(const QString&)> displayWords;  // shownAs; none shows the text as it is
 };
 
 // The statements that write a dataset's cached changes, in the module's Oracle

@@ -7,7 +7,9 @@ namespace pcp::detail {
 
 namespace {
 
-const char* const kContext = "TF_ProgramacaoOrdemProducaoDetalhe";
+// The context lupdate files these texts under (the namespace of the tr()
+// calls below): any other name leaves the captions untranslated.
+const char* const kContext = "pcp::detail";
 
 QString tr(const char* text) { return QCoreApplication::translate(kContext, text); }
 

@@ -331,12 +331,11 @@ void OrderDetailForm::b_pesquisarecepcaoClick() {
 
 void OrderDetailForm::DBEditRecepcaoProdiutoExit() {
   if (!headerEditing() || header().isNull(QStringLiteral("ID_RECEPCAO_PRODUTO"))) return;
-  db::Query fornecedor(screen_.connection(), sql::fornecedorRecepcao());
-  fornecedor.bind(QStringLiteral("ID_RECEPCAO_PRODUTO"), header().fieldValue(QStringLiteral("ID_RECEPCAO_PRODUTO")));
-  fornecedor.bind(QStringLiteral("CODIGO_EMPRESA"), header().fieldValue(QStringLiteral("CODIGO_EMPRESA")));
-  fornecedor.exec();
-  if (fornecedor.next()) {
-    setHeader(QStringLiteral("NOME_FORNECEDOR"), fornecedor.value(QStringLiteral("NOME")));
+  // The save checks the reception the same way.
+  const auto recepcao = screen_.saveRules().reception(header().fieldValue(QStringLiteral("ID_RECEPCAO_PRODUTO")),
+                                                      header().fieldValue(QStringLiteral("CODIGO_EMPRESA")));
+  if (recepcao) {
+    setHeader(QStringLiteral("NOME_FORNECEDOR"), recepcao->nomeFornecedor);
     return;
   }
   interaction().messageBox(ui::MessageIcon::Warning, tr("Atenção"),

@@ -32,10 +32,8 @@ QString pesquisaLinha();
 // 1 + the highest priority of the orders of a line (:ID_LINHA_PRODUCAO).
 QString proximaPrioridade();
 
-// The reception orders of a company (:CODIGO_EMPRESA), newest first, and the
-// supplier of one of them (:ID_RECEPCAO_PRODUTO, :CODIGO_EMPRESA).
+// The reception orders of a company (:CODIGO_EMPRESA), newest first.
 QString pesquisaRecepcao();
-QString fornecedorRecepcao();
 
 // Whether slaughter-lot labels were produced for the order (:ID_TABELA_PCP).
 QString possuiLoteEntrada();

@@ -19,6 +19,7 @@
 
 #include "module/DateText.h"
 #include "services/Controls.h"
+#include "services/orders/OrderValueWords.h"
 
 namespace pcp::detail {
 
@@ -170,6 +171,7 @@ void OrderDetailView::retranslate() {
   loteAbate_->setText(tr("Obrigatório Lote Abate nas Etiquetas produzidas"));
   findChild<QAction*>(QStringLiteral("B_Pausar"))->setText(tr("&Pausar"));
   findChild<QAction*>(QStringLiteral("b_encerrarOpTendal"))->setText(tr("Encerrar Produção"));
+  renderOperacoes();
   renderPages();
 }
 
@@ -248,17 +250,19 @@ bool OrderDetailView::eventFilter(QObject* watched, QEvent* event) {
 // ---- Looks ----------------------------------------------------------------------------
 
 void OrderDetailView::renderOperacoes() {
-  const auto& items = form_.operacoes();
+  // The operation's name in the session's language; the form keeps the value.
+  QStringList shown;
+  for (const auto& item : form_.operacoes()) shown << services::orders::shownWords(item.first);
   const QList<QAbstractButton*> buttons = operacao_->buttons();
-  bool same = buttons.size() == items.size();
-  for (int i = 0; same && i < items.size(); ++i) same = buttons[i]->text() == items[i].first;
+  bool same = buttons.size() == shown.size();
+  for (int i = 0; same && i < shown.size(); ++i) same = buttons[i]->text() == shown[i];
   if (!same) {
     for (QAbstractButton* b : buttons) {
       operacao_->removeButton(b);
       delete b;
     }
-    for (int i = 0; i < items.size(); ++i) {
-      auto* radio = new QRadioButton(items[i].first, operacaoBox_);
+    for (int i = 0; i < shown.size(); ++i) {
+      auto* radio = new QRadioButton(shown[i], operacaoBox_);
       operacaoBox_->layout()->addWidget(radio);
       operacao_->addButton(radio, i);
     }

@@ -1,6 +1,4 @@
-// The screen's commands on orders and mother orders: new, edit and delete
-// through the detail and mother-order forms, a new mother order, and the
-// hand-over to the copy dialog.
+#include "scheduling/OrderCommands.h"
 
 #include <QtDebug>
 
@@ -19,63 +17,68 @@ constexpr int kChaveOrdensCopia = 11;
 
 }  // namespace
 
-void SchedulingScreen::setForms(SchedulingForms forms) {
+OrderCommands::OrderCommands(SchedulingScreen& screen, std::function<void()> orderWritten)
+    : screen_(screen), orderWritten_(std::move(orderWritten)) {}
+
+OrderCommands::~OrderCommands() = default;
+
+void OrderCommands::setForms(SchedulingForms forms) {
   forms_ = std::move(forms);
   orderDetail_.reset();
   motherOrder_.reset();
-  afterScroll();
 }
 
-OrderDetailPort* SchedulingScreen::orderDetail() {
+OrderDetailPort* OrderCommands::orderDetail() {
   if (!orderDetail_ && forms_.orderDetail) {
-    orderDetail_ = forms_.orderDetail(*this);
+    orderDetail_ = forms_.orderDetail(screen_);
     // The form's save writes the row inside its own transaction: what the
     // database answers about the stored order is read there, before the commit.
     framework::DetailForm& form = orderDetail_->form();
     form.OnCommit = [this, previous = std::move(form.OnCommit)](bool deleting) {
       if (previous) previous(deleting);
-      if (!deleting) fillHistorySituation(MainTable());
+      if (!deleting && orderWritten_) orderWritten_();
     };
   }
   return orderDetail_.get();
 }
 
-MotherOrderPort* SchedulingScreen::motherOrder() {
-  if (!motherOrder_ && forms_.motherOrder) motherOrder_ = forms_.motherOrder(*this);
+MotherOrderPort* OrderCommands::motherOrder() {
+  if (!motherOrder_ && forms_.motherOrder) motherOrder_ = forms_.motherOrder(screen_);
   return motherOrder_.get();
 }
 
 // The orders are read again after a form had them, also when it failed: the
 // rows then show what the database has.
-void SchedulingScreen::reopenAfter(const std::function<void()>& command) {
+void OrderCommands::reopenAfter(const std::function<void()>& command) {
   try {
     command();
   } catch (...) {
     try {
-      AtualizaGrid();
+      screen_.AtualizaGrid();
     } catch (const std::exception& error) {
       qWarning("Reading the orders again after a failed command failed: %s", error.what());
     }
     throw;
   }
-  AtualizaGrid();
+  screen_.AtualizaGrid();
 }
 
-void SchedulingScreen::openTabelaMae(const QVariant& idTabelaPcpMae) {
-  tabelaMae_.close();
-  tabelaMae_.setParam(QStringLiteral("ID_TABELA_PCP_MAE"), idTabelaPcpMae);
-  tabelaMae_.open();
+void OrderCommands::openTabelaMae(const QVariant& idTabelaPcpMae) {
+  db::Dataset& mae = screen_.Q_TabelaMae();
+  mae.close();
+  mae.setParam(QStringLiteral("ID_TABELA_PCP_MAE"), idTabelaPcpMae);
+  mae.open();
 }
 
-void SchedulingScreen::onNovo() {
+void OrderCommands::novo() {
   OrderDetailPort* detail = orderDetail();
   if (!detail) return;
-  reopenAfter([&] { detail->form().NovoRegistro(MainTable()); });
+  reopenAfter([&] { detail->form().NovoRegistro(screen_.MainTable()); });
 }
 
-void SchedulingScreen::onAltera() {
-  db::Dataset& orders = MainTable();
-  if (isMotherRow()) {
+void OrderCommands::altera() {
+  db::Dataset& orders = screen_.MainTable();
+  if (screen_.isMotherRow()) {
     MotherOrderPort* mother = motherOrder();
     if (!mother) return;
     const QVariant id = orders.fieldValue(QStringLiteral("ID_TABELA_PCP_MAE"));
@@ -83,7 +86,7 @@ void SchedulingScreen::onAltera() {
     reopenAfter([&] {
       openTabelaMae(id);
       mother->setVTipo(tipo);
-      mother->form().AlteraRegistro(tabelaMae_);
+      mother->form().AlteraRegistro(screen_.Q_TabelaMae());
     });
     return;
   }
@@ -92,11 +95,11 @@ void SchedulingScreen::onAltera() {
   reopenAfter([&] { detail->form().AlteraRegistro(orders); });
 }
 
-void SchedulingScreen::onExclui() {
-  db::Dataset& orders = MainTable();
-  if (isMotherRow()) {
+void OrderCommands::exclui() {
+  db::Dataset& orders = screen_.MainTable();
+  if (screen_.isMotherRow()) {
     const qlonglong id = orders.integer(QStringLiteral("ID_TABELA_PCP"));
-    if (!interaction().askYesNo(tr("Deseja excluir a OP Mãe %1?").arg(id))) return;
+    if (!screen_.interaction().askYesNo(tr("Deseja excluir a OP Mãe %1?").arg(id))) return;
     reopenAfter([&] { excluiMae(id); });
     return;
   }
@@ -107,31 +110,31 @@ void SchedulingScreen::onExclui() {
 
 // The mother goes and its orders stay, without mother, in one transaction:
 // a failure leaves both as they were.
-void SchedulingScreen::excluiMae(qlonglong idTabelaPcpMae) {
+void OrderCommands::excluiMae(qlonglong idTabelaPcpMae) {
   openTabelaMae(idTabelaPcpMae);
-  if (tabelaMae_.isEmpty()) return;
-  db::TransactionScope transaction(connection());
+  db::Dataset& mae = screen_.Q_TabelaMae();
+  if (mae.isEmpty()) return;
+  db::TransactionScope transaction(screen_.connection());
   try {
-    tabelaMae_.remove();
-    tabelaMae_.applyUpdates();
+    mae.remove();
+    mae.applyUpdates();
     transaction.commit();
   } catch (...) {
     transaction.rollback();
-    tabelaMae_.cancelUpdates();
+    mae.cancelUpdates();
     throw;
   }
-  tabelaMae_.commitUpdates();
+  mae.commitUpdates();
 }
 
-bool SchedulingScreen::btnOPMaeClick() {
-  if (!mayRun(SchedulingCommand::OPMae)) return false;
+bool OrderCommands::novaMae() {
   MotherOrderPort* mother = motherOrder();
   if (!mother) return false;
-  const QString tipo = MainTable().param(QStringLiteral("TIPO")).toString();
+  const QString tipo = screen_.MainTable().param(QStringLiteral("TIPO")).toString();
   reopenAfter([&] {
     openTabelaMae(0);
     mother->setVTipo(tipo);
-    mother->form().NovoRegistro(tabelaMae_);
+    mother->form().NovoRegistro(screen_.Q_TabelaMae());
   });
   return true;
 }
@@ -139,29 +142,29 @@ bool SchedulingScreen::btnOPMaeClick() {
 // The MainTable row of the last order selected on the planner that is still
 // listed as an order; -1 when there is none. The order comes from the item's
 // key, never from its text.
-int SchedulingScreen::plannerOrderRow() const {
+int OrderCommands::plannerOrderRow() const {
   const QStringList key{QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")};
-  for (auto it = plannerSelection_.crbegin(); it != plannerSelection_.crend(); ++it) {
-    const int row = MainTable().findRow(key, {0LL, *it});
+  const QList<qlonglong>& selection = screen_.plannerSelection();
+  for (auto it = selection.crbegin(); it != selection.crend(); ++it) {
+    const int row = screen_.MainTable().findRow(key, {0LL, *it});
     if (row >= 0) return row;
   }
   return -1;
 }
 
-bool SchedulingScreen::b_copiarClick() {
-  if (!mayRun(SchedulingCommand::Copiar)) return false;
-  db::Dataset& orders = MainTable();
+bool OrderCommands::copiar() {
+  db::Dataset& orders = screen_.MainTable();
   int origem = orders.currentRow();
-  if (activeTab_ == SchedulingTab::Programadas) {
+  if (screen_.activeTab() == SchedulingTab::Programadas) {
     origem = plannerOrderRow();
     if (origem < 0) {
-      interaction().error(tr("Atenção! \r\rSelecione uma OP Válida..."));
+      screen_.interaction().error(tr("Atenção! \r\rSelecione uma OP Válida..."));
       throw module::Refusal();
     }
   }
   if (orders.currentRow() < 0 || !forms_.copyDialog) return false;
-  const std::unique_ptr<CopyDialogPort> dialog = forms_.copyDialog(*this);
-  if (activeTab_ == SchedulingTab::Industrializados) {
+  const std::unique_ptr<CopyDialogPort> dialog = forms_.copyDialog(screen_);
+  if (screen_.activeTab() == SchedulingTab::Industrializados) {
     dialog->setOrigemVisible(false);
     listTickedOrders();
   } else {
@@ -169,22 +172,23 @@ bool SchedulingScreen::b_copiarClick() {
     dialog->setOrigemVisible(true);
   }
   dialog->setDescricaoOrdem(orders.value(origem, QStringLiteral("DESCRICAO")).toString());
-  if (dialog->exec()) AtualizaGrid();
+  if (dialog->exec()) screen_.AtualizaGrid();
   return true;
 }
 
 // The ticked orders of the processed-products grid, for the copy dialog. The
 // list is committed before the dialog shows, so no write lock is held while
 // the person decides.
-void SchedulingScreen::listTickedOrders() {
-  const db::Dataset& orders = MainTable();
+void OrderCommands::listTickedOrders() {
+  const db::Dataset& orders = screen_.MainTable();
   const int selecionado = orders.fieldIndex(QStringLiteral("SELECIONADO"));
   const int id = orders.fieldIndex(QStringLiteral("ID_TABELA_PCP"));
-  db::TransactionScope transaction(connection());
-  services::LimpaClausulaIn(connection(), kChaveOrdensCopia);
+  const db::Connection& connection = screen_.connection();
+  db::TransactionScope transaction(connection);
+  services::LimpaClausulaIn(connection, kChaveOrdensCopia);
   for (int row = 0; row < orders.recordCount(); ++row) {
-    if (isMotherRow(row) || orders.value(row, selecionado).toInt() != 1) continue;
-    services::InsereClausulaIn(connection(), kChaveOrdensCopia, orders.value(row, id).toLongLong());
+    if (screen_.isMotherRow(row) || orders.value(row, selecionado).toInt() != 1) continue;
+    services::InsereClausulaIn(connection, kChaveOrdensCopia, orders.value(row, id).toLongLong());
   }
   transaction.commit();
 }

@@ -1,22 +1,20 @@
-// The scheduling screen's enabling, captions, ticking and rescheduling.
+#include "scheduling/SchedulingCommands.h"
 
-#include <QScopedValueRollback>
 #include <optional>
 
 #include "db/Query.h"
-#include "scheduling/SchedulingScreen.h"
 
 namespace pcp::scheduling {
 
 namespace {
 
 // The current partial closing of an order (its highest one).
-struct ParcialAtual {
+struct CostClosingPartial {
   QString tipo;
   bool fechado = false;
 };
 
-std::optional<ParcialAtual> parcialAtual(const db::Connection& connection, qlonglong order) {
+std::optional<CostClosingPartial> lastPartialClosing(const db::Connection& connection, qlonglong order) {
   db::Query query(connection, QStringLiteral(R"(/*PRG# 7173*/
 SELECT E.TIPO_ENCERRAMENTO, E.DATA_FECHAMENTO
   FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO E
@@ -27,104 +25,16 @@ SELECT E.TIPO_ENCERRAMENTO, E.DATA_FECHAMENTO
   query.bind(QStringLiteral("ID_TABELA_PCP"), order);
   query.exec();
   if (!query.next()) return std::nullopt;
-  return ParcialAtual{query.text(QStringLiteral("TIPO_ENCERRAMENTO")), !query.isNull(QStringLiteral("DATA_FECHAMENTO"))};
+  return CostClosingPartial{query.text(QStringLiteral("TIPO_ENCERRAMENTO")), !query.isNull(QStringLiteral("DATA_FECHAMENTO"))};
 }
 
 }  // namespace
 
-bool SchedulingScreen::isMotherRow(int row) const {
-  const db::Dataset& orders = MainTable();
-  if (row < 0 || row >= orders.recordCount()) return false;
-  return orders.value(row, QStringLiteral("TABELA_MAE")).toInt() != 0;
-}
-
-QString SchedulingScreen::releaseCaption(int row) const {
-  const db::Dataset& orders = MainTable();
-  const bool liberado = orders.value(row, QStringLiteral("LIBERADO")).toInt() == 1;
-  return liberado ? tr("&Desfazer Liberação") : tr("&Liberar OP");
-}
-
-RowLook SchedulingScreen::rowLook(int row) const {
-  const db::Dataset& orders = MainTable();
-  const auto value = [&](const char* field) { return orders.value(row, QLatin1String(field)); };
-  return {value("TABELA_MAE").toInt() != 0, value("LIBERADO").toInt() == 1, value("PROCESSADO").toInt() == 1,
-          !value("DATA_FECHAMENTO").isNull(), value("SITUACAO").toString()};
-}
-
-bool SchedulingScreen::shiftAndFlowEditable() const {
-  const db::Dataset& orders = MainTable();
-  return orders.currentRow() >= 0 && !isMotherRow() && orders.isNull(QStringLiteral("DT_ENC_EXIBICAO"));
-}
-
-// MainTableAfterScroll.
-void SchedulingScreen::afterScroll() {
-  const int row = MainTable().currentRow();
-  if (selection_.isEmpty() && row >= 0) look(SchedulingCommand::LiberarOP).caption = releaseCaption(row);
-  const bool order = row >= 0 && !isMotherRow(row);
-  for (auto c : {SchedulingCommand::Copiar, SchedulingCommand::Insumos, SchedulingCommand::Encerrar,
-                 SchedulingCommand::Fechar, SchedulingCommand::LiberarOP}) {
-    look(c).enabled = order;
-  }
-  look(SchedulingCommand::OPMae).enabled = true;
-  disableUnplugged();
-  Ativa_Desativa_Botoes();
-  Q_EMIT screenChanged();
-}
-
-// A command whose form or handler is not plugged in would do nothing.
-void SchedulingScreen::disableUnplugged() {
-  look(SchedulingCommand::GerarConsumo).enabled = gerarConsumoConfigured_;
-  for (int i = 0; i < kSchedulingCommandCount; ++i) {
-    if (!isPluggedIn(SchedulingCommand(i))) look(SchedulingCommand(i)).enabled = false;
-  }
-}
-
-bool SchedulingScreen::isPluggedIn(SchedulingCommand c) const {
-  switch (c) {
-    case SchedulingCommand::Copiar: return bool(forms_.copyDialog);
-    case SchedulingCommand::OPMae: return bool(forms_.motherOrder);
-    default: return bool(handlers_[size_t(c)]);
-  }
-}
-
-void SchedulingScreen::setCommandHandler(SchedulingCommand c, std::function<void()> handler) {
-  handlers_[size_t(c)] = std::move(handler);
-  afterScroll();
-}
-
-void SchedulingScreen::setOrderSheetPrinter(std::function<void()> printer) {
-  orderSheetPrinter_ = std::move(printer);
-  Ativa_Desativa_Botoes();
-}
-
-bool SchedulingScreen::runCommand(SchedulingCommand c) {
-  if (c == SchedulingCommand::Copiar) return b_copiarClick();
-  if (c == SchedulingCommand::OPMae) return btnOPMaeClick();
-  if (!mayRun(c) || !handlers_[size_t(c)]) return false;
-  handlers_[size_t(c)]();
-  return true;
-}
-
-void SchedulingScreen::adjustCommands() {
-  const bool unprinted = activeTab_ == SchedulingTab::ProducaoEncomenda && !orderSheetPrinter_;
-  if (isMotherRow() || unprinted) setCommandEnabled(framework::BrowseCommand::Print, false);
-}
-
-void SchedulingScreen::onPrint() {
-  if (orderSheetPrinter_) {
-    orderSheetPrinter_();
-  } else {
-    BrowseForm::onPrint();
-  }
-}
-
-void SchedulingScreen::setarCaptionBotaoFechar() {
-  const db::Dataset& orders = MainTable();
+void SchedulingCommands::setarCaptionBotaoFechar(const db::Connection& connection, const CostClosingInputs& in) {
   CostClosing action = CostClosing::Fechar;
-  if (orders.currentRow() >= 0 && !isMotherRow()) {
-    const bool fechada = !orders.isNull(QStringLiteral("DATA_FECHAMENTO"));
-    if (hasLine() && linhas_.flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) {
-      const auto parcial = parcialAtual(connection(), orders.integer(QStringLiteral("ID_TABELA_PCP")));
+  if (in.hasOrder) {
+    if (in.permiteFecharElaboracao) {
+      const auto parcial = lastPartialClosing(connection, in.order);
       if (!parcial || (parcial->tipo == QLatin1String("E") && !parcial->fechado)) {
         action = CostClosing::FecharParcial;
       } else if (parcial->tipo == QLatin1String("E")) {
@@ -134,16 +44,15 @@ void SchedulingScreen::setarCaptionBotaoFechar() {
       } else {
         action = CostClosing::Reabrir;
       }
-    } else if (fechada) {
+    } else if (in.fechada) {
       action = CostClosing::Reabrir;
     }
   }
   costClosing_ = action;
   look(SchedulingCommand::Fechar).caption = costClosingCaption(action);
-  Q_EMIT screenChanged();
 }
 
-QString SchedulingScreen::costClosingCaption(CostClosing action) {
+QString SchedulingCommands::costClosingCaption(CostClosing action) {
   switch (action) {
     case CostClosing::Fechar:
       return tr("&Fechar");
@@ -155,91 +64,6 @@ QString SchedulingScreen::costClosingCaption(CostClosing action) {
       return tr("&Reabrir Parcial");
   }
   return {};
-}
-
-// The tick lives only in memory: the row's change is taken into the cache's
-// baseline at once, so no save ever writes it.
-void SchedulingScreen::setSelecionado(int row, bool value) {
-  db::Dataset& orders = MainTable();
-  orders.moveTo(row);
-  const QScopedValueRollback<bool> memoryOnly(memoryOnlyEdit_, true);
-  orders.edit();
-  orders.setFieldValue(QStringLiteral("SELECIONADO"), value ? 1 : 0);
-  orders.post();
-  orders.commitUpdates();
-}
-
-bool SchedulingScreen::marcarLinha(int row, bool marcado) {
-  db::Dataset& orders = MainTable();
-  if (row < 0 || row >= orders.recordCount() || isMotherRow(row)) return false;
-  const int selecionado = orders.fieldIndex(QStringLiteral("SELECIONADO"));
-  if ((orders.value(row, selecionado).toInt() == 1) == marcado) return true;
-  setSelecionado(row, marcado);
-  const qlonglong order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
-  if (marcado) {
-    selection_.tick(order, releaseCaption(row));
-  } else {
-    selection_.untick(order);
-  }
-  if (!selection_.isEmpty()) look(SchedulingCommand::LiberarOP).caption = selection_.caption();
-  afterScroll();
-  return true;
-}
-
-void SchedulingScreen::SelecionarOP(int vSituacao) {
-  db::Dataset& orders = MainTable();
-  if (vSituacao == 1) selection_.reset();
-  const db::Bookmark current = orders.bookmark();
-  qlonglong previous = -1;
-  for (int row = 0; row < orders.recordCount(); ++row) {
-    if (isMotherRow(row)) continue;
-    setSelecionado(row, vSituacao == 1);
-    const qlonglong order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
-    if (activeTab_ == SchedulingTab::Industrializados && vSituacao == 1 && order != previous) {
-      selection_.tick(order, releaseCaption(row));
-    }
-    previous = order;
-  }
-  if (vSituacao == 0) selection_.reset();
-  if (!selection_.isEmpty()) look(SchedulingCommand::LiberarOP).caption = selection_.caption();
-  orders.gotoBookmark(current);
-  afterScroll();
-}
-
-void SchedulingScreen::InverterSelecaoOP() {
-  db::Dataset& orders = MainTable();
-  const db::Bookmark current = orders.bookmark();
-  const int selecionado = orders.fieldIndex(QStringLiteral("SELECIONADO"));
-  for (int row = 0; row < orders.recordCount(); ++row) {
-    if (!isMotherRow(row)) setSelecionado(row, orders.value(row, selecionado).toInt() != 1);
-  }
-  orders.gotoBookmark(current);
-  afterScroll();
-}
-
-bool SchedulingScreen::moverOrdem(int row, const QDateTime& inicio) {
-  db::Dataset& orders = MainTable();
-  if (row < 0 || row >= orders.recordCount() || isMotherRow(row)) return false;
-  orders.moveTo(row);
-  try {
-    orders.edit();
-    orders.setFieldValue(QStringLiteral("DATA_PROGRAMACAO"), inicio);
-    orders.post();  // the save's checks, then the write and its commit
-  } catch (...) {
-    orders.cancel();
-    throw;
-  }
-  AtualizaGrid();
-  return true;
-}
-
-bool SchedulingScreen::mayRun(SchedulingCommand c) {
-  Ativa_Desativa_Botoes();
-  const bool hasOrder = MainTable().currentRow() >= 0 && !isMotherRow();
-  const bool needsOrder = c != SchedulingCommand::OPMae && c != SchedulingCommand::GerarConsumo;
-  // A new order or mother order needs the insert permission, like Novo.
-  const bool permitted = needsOrder || !permissions().noInsert;
-  return command(c).visible && command(c).enabled && permitted && (!needsOrder || hasOrder);
 }
 
 }  // namespace pcp::scheduling

@@ -8,6 +8,7 @@
 #include "services/Lookups.h"
 #include "services/Session.h"
 #include "services/orders/OrderCodes.h"
+#include "services/orders/OrderValueWords.h"
 #include "services/ValueKinds.h"
 
 namespace pcp::scheduling {
@@ -28,7 +29,9 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
       linhas_(connection, linhasSql()),
       parametros_(connection, parametrosSql()),
       funcionario_(connection, funcionarioSql()),
-      tabelaMae_(connection, tabelaMaeSql()) {
+      tabelaMae_(connection, tabelaMaeSql()),
+      saveRules_(connection, interaction),
+      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
                      {"CODIGO_EMPRESA", FieldType::Integer},
                      {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
@@ -73,12 +76,12 @@ void SchedulingScreen::declareMainTable() {
       {"DESCRICAO_FAMILIA", FieldType::Text, tr("Família")},
       {"QUANTIDADE", FieldType::Number, tr("Quantidade"), QStringLiteral(",0")},
       {"PRIORIDADE", FieldType::Integer, tr("Prioridade")},
-      FieldDef("DESCRICAO_ORIGEM", FieldType::Text, tr("Origem")).asCalculated(),
+      FieldDef("DESCRICAO_ORIGEM", FieldType::Text, tr("Origem")).asCalculated().shownAs(&services::orders::shownWords),
       {"DATA_ENCERRAMENTO", FieldType::Text, tr("Data Fechamento")},
       FieldDef("PROCESSO", FieldType::Text, tr("Processo")).asHidden(),
       FieldDef("ATIVA_ENTRADA", FieldType::Flag, tr("Ent")).asReadOnly(),
       FieldDef("ATIVA_SAIDA", FieldType::Flag, tr("Saí")).asReadOnly(),
-      FieldDef("SITUACAO_TABELA_PCP", FieldType::Text, tr("Situação")).asCalculated(),
+      FieldDef("SITUACAO_TABELA_PCP", FieldType::Text, tr("Situação")).asCalculated().shownAs(&services::orders::shownWords),
       FieldDef("TURNO1", FieldType::Flag, tr("1o.")).asReadOnly(),
       FieldDef("TURNO2", FieldType::Flag, tr("2o.")).asReadOnly(),
       FieldDef("TURNO3", FieldType::Flag, tr("3o.")).asReadOnly(),
@@ -108,8 +111,8 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("POSSUI_INSUMOS", FieldType::Flag).asHidden(),
       FieldDef("D_SITUACAO_TABELA_PCP", FieldType::Text).asHidden(),
       FieldDef("SITUACAO_HISTORICO", FieldType::Text).asHidden(),
-      FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated(),
-      FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated(),
+      FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated().shownAs(&services::orders::shownWords),
+      FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated().shownAs(&services::orders::shownWords),
       FieldDef("NUMERO_DESCRICAO_OP", FieldType::Text).asHidden().asCalculated(),
       // The description the planner item shows: cut to 60 characters as read,
       // the whole one once the row is saved.
@@ -143,7 +146,8 @@ void SchedulingScreen::declareMainTable() {
     row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
     const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
     row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
-                 (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") + tipoProcesso +
+                 (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") +
+                     services::orders::shownWords(tipoProcesso) +
                      QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO_OP")).toString());
     const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
                                           row.value(QStringLiteral("PESO_MEDIO")).toDouble());
@@ -184,9 +188,9 @@ QString SchedulingScreen::tipoProcessoLinha() const {
 void SchedulingScreen::FormShow() {
   bindMainTable();
   BrowseForm::FormShow();
-  alterou_tabela = false;
+  alterou_tabela_ = false;
   linhas_.reopen();
-  v_estoque_on_line = isOne(services::LeConfiguracao(connection(), QStringLiteral("estoque_on_line")));
+  v_estoque_on_line_ = isOne(services::LeConfiguracao(connection(), QStringLiteral("estoque_on_line")));
   readParameters();
   funcionario_.reopen();
 
@@ -199,11 +203,12 @@ void SchedulingScreen::FormShow() {
 
   B_LocalizaClick();
   look(SchedulingCommand::Fechar).visible = tipoProcessoLinha() == kTipoIndustrializado;
-  gerarConsumoConfigured_ = isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO")));
-  look(SchedulingCommand::GerarConsumo).visible = gerarConsumoConfigured_;
+  commands_.setGerarConsumoConfigured(
+      isOne(services::LeConfiguracao(connection(), QStringLiteral("GERAR_CONSUMO_TEORICO"))));
+  look(SchedulingCommand::GerarConsumo).visible = commands_.gerarConsumoConfigured();
   disableUnplugged();
   AjustaQntdTurnos();
-  AceitaMotivo = false;
+  AceitaMotivo_ = false;
   Q_EMIT screenChanged();
 }
 
@@ -333,5 +338,26 @@ void SchedulingScreen::AtualizaGrid() {
   MainTable().gotoBookmark(current);
   Q_EMIT screenChanged();
 }
+
+// ---- Orders and mother orders: OrderCommands does the work -------------------------
+
+void SchedulingScreen::setForms(SchedulingForms forms) {
+  orderCommands_.setForms(std::move(forms));
+  afterScroll();
+}
+
+OrderDetailPort* SchedulingScreen::orderDetail() { return orderCommands_.orderDetail(); }
+
+MotherOrderPort* SchedulingScreen::motherOrder() { return orderCommands_.motherOrder(); }
+
+void SchedulingScreen::onNovo() { orderCommands_.novo(); }
+
+void SchedulingScreen::onAltera() { orderCommands_.altera(); }
+
+void SchedulingScreen::onExclui() { orderCommands_.exclui(); }
+
+bool SchedulingScreen::b_copiarClick() { return mayRun(SchedulingCommand::Copiar) && orderCommands_.copiar(); }
+
+bool SchedulingScreen::btnOPMaeClick() { return mayRun(SchedulingCommand::OPMae) && orderCommands_.novaMae(); }
 
 }  // namespace pcp::scheduling

@@ -18,6 +18,9 @@
 #include "db/Dataset.h"
 #include "framework/browse/BrowseForm.h"
 #include "scheduling/CostClosing.h"
+#include "scheduling/OrderCommands.h"
+#include "scheduling/OrderSaveRules.h"
+#include "scheduling/SchedulingCommands.h"
 #include "scheduling/SchedulingPorts.h"
 #include "scheduling/PlannerLayout.h"
 #include "scheduling/ReleaseSelection.h"
@@ -27,16 +30,6 @@ namespace pcp::scheduling {
 // PageControl1's tabs.
 enum class SchedulingTab { Genericas, Programadas, Industrializados, ProducaoEncomenda };
 inline constexpr int kSchedulingTabCount = 4;
-
-// The screen's own tool-bar commands, after the template's.
-enum class SchedulingCommand { Copiar, OPMae, Encerrar, Insumos, Fechar, GerarConsumo, LiberarOP };
-inline constexpr int kSchedulingCommandCount = 7;
-
-struct CommandLook {
-  bool visible = true;
-  bool enabled = true;
-  QString caption;
-};
 
 class SchedulingScreen : public framework::BrowseForm {
   Q_OBJECT
@@ -88,11 +81,11 @@ class SchedulingScreen : public framework::BrowseForm {
   bool isTabVisible(SchedulingTab tab) const { return tabVisible_[size_t(tab)]; }
 
   // ---- Commands ----
-  const CommandLook& command(SchedulingCommand c) const { return commands_[size_t(c)]; }
+  const CommandLook& command(SchedulingCommand c) const { return commands_.look(c); }
   // setarCaptionBotaoFechar: the cost-closing command's action for the
   // current order, and its caption rendered from it.
   void setarCaptionBotaoFechar();
-  CostClosing costClosing() const { return costClosing_; }
+  CostClosing costClosing() const { return commands_.costClosing(); }
   // The caption of a cost-closing action in the language now active.
   static QString costClosingCaption(CostClosing action);
   // Whether a command may run now: it is shown and enabled, the current row
@@ -166,10 +159,16 @@ class SchedulingScreen : public framework::BrowseForm {
   // btnOPMaeClick: a new mother order on the mother-order form.
   bool btnOPMaeClick();
 
-  // Settings read at show.
-  bool v_estoque_on_line = false;
-  bool alterou_tabela = false;
-  bool AceitaMotivo = false;
+  // The checks and derived values of every save of an order row.
+  const OrderSaveRules& saveRules() const { return saveRules_; }
+
+  // ---- Working fields (later forms read them through the screen) ----
+  // The configuration's estoque_on_line, read at every show.
+  bool v_estoque_on_line() const { return v_estoque_on_line_; }
+  // The orders were changed by a command since the show.
+  bool alterou_tabela() const { return alterou_tabela_; }
+  // The person confirmed a stop reason in the last entry/exit change.
+  bool AceitaMotivo() const { return AceitaMotivo_; }
   // vAbrindoQuery: the orders are being read again by the locate; planner
   // selections meanwhile are not the person's.
   bool vAbrindoQuery() const { return vAbrindoQuery_; }
@@ -198,33 +197,22 @@ class SchedulingScreen : public framework::BrowseForm {
   QString releaseCaption(int row) const;
   void afterScroll();
   void disableUnplugged();
-  CommandLook& look(SchedulingCommand c) { return commands_[size_t(c)]; }
+  CommandLook& look(SchedulingCommand c) { return commands_.look(c); }
 
-  // OrderRules.cpp: defaults, checks and the write of a posted row.
+  // SchedulingScreenSaves.cpp: defaults, checks and the write of a posted row.
   void declareOrderRules();
   void MainTableAfterInsert(db::Dataset& orders);
   void MainTableBeforePost(db::Dataset& orders);
   void MainTableAfterPost(db::Dataset& orders);
   void Q_TabelaMaeAfterInsert(db::Dataset& mae);
-  // Applies and commits a posted row unless a form's save is writing it;
-  // `written` runs after the write, inside its transaction.
-  void writePosted(db::Dataset& dataset, const framework::DetailForm* savingForm,
+  // Applies and commits a posted row unless `form`'s save holds it
+  // (DetailForm::writesRow); `written` runs after the write, inside its
+  // transaction.
+  void writePosted(db::Dataset& dataset, const framework::DetailForm* form,
                    const std::function<void()>& written = {});
   bool detailShowing() const;
-  void checkFamily(const db::Dataset& orders);
-  void checkLine(db::Dataset& orders);
-  void checkSlaughterLots(db::Dataset& orders);
-  void resolveThirdParty(db::Dataset& orders);
   void fillHistorySituation(db::Dataset& orders);
-  void fillReception(db::Dataset& orders);
-  int ordersOnDay(const db::Dataset& orders) const;
 
-  // OrderCommands.cpp.
-  void reopenAfter(const std::function<void()>& command);
-  void openTabelaMae(const QVariant& idTabelaPcpMae);
-  void excluiMae(qlonglong idTabelaPcpMae);
-  int plannerOrderRow() const;
-  void listTickedOrders();
 
   db::Dataset linhas_;
   db::Dataset parametros_;
@@ -234,9 +222,11 @@ class SchedulingScreen : public framework::BrowseForm {
   QDate dataInicio_;
   QDate dataFinal_;
   SchedulingTab activeTab_ = SchedulingTab::Programadas;
+  bool v_estoque_on_line_ = false;
+  bool alterou_tabela_ = false;
+  bool AceitaMotivo_ = false;
   std::array<bool, kSchedulingTabCount> tabVisible_{true, true, true, false};
-  std::array<CommandLook, kSchedulingCommandCount> commands_{};
-  CostClosing costClosing_ = CostClosing::Fechar;
+  SchedulingCommands commands_;
   bool vAbrindoQuery_ = false;
   std::array<bool, 4> shiftColumns_{};
   bool shiftBand_ = false;
@@ -249,14 +239,9 @@ class SchedulingScreen : public framework::BrowseForm {
   // A change kept in memory only (a tick in the processed-products grid, the
   // situation read back after a save): no check runs and nothing is written.
   bool memoryOnlyEdit_ = false;
-  SchedulingForms forms_;
-  std::array<std::function<void()>, kSchedulingCommandCount> handlers_{};
-  std::function<void()> orderSheetPrinter_;
-  // GERAR_CONSUMO_TEORICO as read at the show: &Gerar Consumo's own enabling.
-  bool gerarConsumoConfigured_ = false;
-  // Last, so they go before the datasets they work on.
-  std::unique_ptr<OrderDetailPort> orderDetail_;
-  std::unique_ptr<MotherOrderPort> motherOrder_;
+  OrderSaveRules saveRules_;
+  // Last: the forms it owns go before the datasets they work on.
+  OrderCommands orderCommands_;
 };
 
 using TF_ProgramacaoOrdemProducao = SchedulingScreen;

@@ -19,6 +19,7 @@
 #include "db/DatasetModel.h"
 #include "framework/GridWiring.h"
 #include "scheduling/RowStyleDelegate.h"
+#include "scheduling/SchedulingLookNames.h"
 #include "scheduling/widgets/GroupingProxyModel.h"
 #include "scheduling/widgets/MonthPlanner.h"
 #include "scheduling/widgets/RoleProxyModel.h"
@@ -43,19 +44,22 @@ void showOnly(Grid& grid, const db::DatasetModel& model, const QStringList& fiel
 SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget* parent)
     : BrowseView(std::unique_ptr<framework::BrowseForm>(std::move(screen)), parent),
       screen_(static_cast<SchedulingScreen*>(&form())) {
-  setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
+  setObjectName(QLatin1String(looks::kWindow));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(buildTop());
   pages_ = new QTabWidget(central);
-  pages_->setObjectName(QStringLiteral("PageControl1"));
+  pages_->setObjectName(QLatin1String(looks::kPageControl));
   tabs_[size_t(SchedulingTab::Genericas)] = buildGenericPage();
   tabs_[size_t(SchedulingTab::Programadas)] = buildPlannerPage();
   tabs_[size_t(SchedulingTab::Industrializados)] = buildProcessedPage();
   encomendaNotice_ = new QLabel;
   encomendaNotice_->setAlignment(Qt::AlignCenter);
   tabs_[size_t(SchedulingTab::ProducaoEncomenda)] = encomendaNotice_;
-  for (QWidget* tab : tabs_) pages_->addTab(tab, QString());
+  for (int i = 0; i < kSchedulingTabCount; ++i) {
+    tabs_[size_t(i)]->setObjectName(QLatin1String(looks::kTabs[size_t(i)]));
+    pages_->addTab(tabs_[size_t(i)], QString());
+  }
   layout->addWidget(pages_);
   setCentralWidget(central);
   addScreenCommands();
@@ -73,7 +77,7 @@ QWidget* SchedulingView::buildTop() {
   auto* row = new QHBoxLayout(top);
   lineLabel_ = new QLabel;
   lines_ = new QComboBox;
-  lines_->setObjectName(QStringLiteral("DBLookupComboBox1"));
+  lines_->setObjectName(QLatin1String(looks::kLine));
   lines_->setMinimumWidth(280);
   row->addWidget(lineLabel_);
   row->addWidget(lines_);
@@ -92,7 +96,7 @@ QWidget* SchedulingView::buildGenericPage() {
   const QStringList codes{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("P")};
   for (int i = 0; i < 3; ++i) {
     situations_[size_t(i)] = new QRadioButton;
-    situations_[size_t(i)]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+    situations_[size_t(i)]->setObjectName(QLatin1String(looks::kSituations[size_t(i)]));
     radios->addWidget(situations_[size_t(i)]);
     connect(situations_[size_t(i)], &QRadioButton::clicked, this,
             [this, code = codes.at(i)] { run([this, code] { screen_->selecionarSituacao(code); }); });
@@ -101,7 +105,7 @@ QWidget* SchedulingView::buildGenericPage() {
   radios->addStretch();
   layout->addLayout(radios);
   genericGrid_ = new QTableView;
-  genericGrid_->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+  genericGrid_->setObjectName(QLatin1String(looks::kGenericGrid));
   layout->addWidget(genericGrid_);
   setGrid(genericGrid_);
   genericGrid_->setItemDelegate(new RowStyleDelegate(
@@ -118,8 +122,6 @@ QWidget* SchedulingView::buildGenericPage() {
 }
 
 void SchedulingView::addScreenCommands() {
-  static constexpr std::array kNames{"b_copiar", "btnOPMae", "B_Encerrar", "B_Insumos",
-                                     "b_fechar", "SpeedButton1", "btnLiberarOP"};
   QToolBar* bar = toolBar();
   // Each item takes the next place of the bar, separators included, so
   // OrganizaToolBar keeps a separator between its neighbours.
@@ -131,7 +133,7 @@ void SchedulingView::addScreenCommands() {
   for (int i = 0; i < kSchedulingCommandCount; ++i) {
     if (i == int(SchedulingCommand::Encerrar)) addSeparator();
     auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(kNames[size_t(i)]));
+    action->setObjectName(QLatin1String(looks::kCommands[size_t(i)]));
     action->setProperty(services::kToolBarTagProperty, bar->actions().size());
     connect(action, &QAction::triggered, this,
             [this, c = SchedulingCommand(i)] { run([this, c] { screen_->runCommand(c); }); });
@@ -140,7 +142,7 @@ void SchedulingView::addScreenCommands() {
   }
   services::OrganizaToolBar(*bar);
   localiza1_ = new QAction(this);
-  localiza1_->setObjectName(QStringLiteral("Localiza1"));
+  localiza1_->setObjectName(QLatin1String(looks::kLocaliza));
   localiza1_->setShortcut(Qt::Key_F9);
   localiza1_->setShortcutContext(Qt::WindowShortcut);
   addAction(localiza1_);

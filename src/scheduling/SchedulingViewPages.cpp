@@ -16,6 +16,7 @@
 
 #include "db/DatasetModel.h"
 #include "db/DisplayFormat.h"
+#include "scheduling/SchedulingLookNames.h"
 #include "scheduling/SchedulingView.h"
 #include "scheduling/widgets/BandHeaderView.h"
 #include "scheduling/widgets/ColourLegend.h"
@@ -78,13 +79,13 @@ QWidget* SchedulingView::buildPlannerPage() {
   auto* layout = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
   dataBaseLabel_ = new QLabel;
-  dataBase_ = dateEdit("cxDatePeriodo");
+  dataBase_ = dateEdit(looks::kDataBase);
   row->addWidget(dataBaseLabel_);
   row->addWidget(dataBase_);
   row->addStretch();
   zoomLabel_ = new QLabel;
   zoom_ = new QSpinBox;
-  zoom_->setObjectName(QStringLiteral("zoomPlanejador"));
+  zoom_->setObjectName(QLatin1String(looks::kPlannerZoom));
   zoom_->setRange(widgets::MonthPlanner::kMinZoom, widgets::MonthPlanner::kMaxZoom);
   zoom_->setSingleStep(10);
   zoom_->setSuffix(QStringLiteral(" %"));
@@ -97,10 +98,10 @@ QWidget* SchedulingView::buildPlannerPage() {
   // A day picked in the calendar is a confirmed date, as Enter is.
   connect(dataBase_->calendarWidget(), &QCalendarWidget::clicked, this, &SchedulingView::applyDataBase);
   legend_ = new widgets::ColourLegend(page);
-  legend_->setObjectName(QStringLiteral("legendaPlanejador"));
+  legend_->setObjectName(QLatin1String(looks::kPlannerLegend));
   layout->addWidget(legend_);
   planner_ = new widgets::MonthPlanner(page);
-  planner_->setObjectName(QStringLiteral("DBPlanner2"));
+  planner_->setObjectName(QLatin1String(looks::kPlanner));
   planner_->setWeekStart(Qt::Sunday);
   buildPlannerModel();
   layout->addWidget(planner_);
@@ -258,8 +259,8 @@ QWidget* SchedulingView::buildProcessedPage() {
   auto* layout = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
   periodLabel_ = new QLabel;
-  dataInicio_ = dateEdit("edtDataInicio");
-  dataFinal_ = dateEdit("edtDataFinal");
+  dataInicio_ = dateEdit(looks::kDataInicio);
+  dataFinal_ = dateEdit(looks::kDataFinal);
   for (QDateEdit* edit : {dataInicio_, dataFinal_}) {
     connect(edit, &QDateEdit::editingFinished, this, [this] {
       if (dataInicio_->date() == screen_->dataInicio() && dataFinal_->date() == screen_->dataFinal()) return;
@@ -267,9 +268,9 @@ QWidget* SchedulingView::buildProcessedPage() {
     });
   }
   selectAll_ = new QPushButton;
-  selectAll_->setObjectName(QStringLiteral("b_SelecionarTodos"));
+  selectAll_->setObjectName(QLatin1String(looks::kSelectAll));
   unselectAll_ = new QPushButton;
-  unselectAll_->setObjectName(QStringLiteral("b_DesmarcarTodos"));
+  unselectAll_->setObjectName(QLatin1String(looks::kUnselectAll));
   connect(selectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(1); }); });
   connect(unselectAll_, &QPushButton::clicked, this, [this] { run([this] { screen_->SelecionarOP(0); }); });
   row->addWidget(periodLabel_);
@@ -281,7 +282,7 @@ QWidget* SchedulingView::buildProcessedPage() {
   layout->addLayout(row);
 
   processedGrid_ = new QTreeView;
-  processedGrid_->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
+  processedGrid_->setObjectName(QLatin1String(looks::kProcessedGrid));
   auto* header = new widgets::BandHeaderView(processedGrid_);
   processedGrid_->setHeader(header);
   processedGrid_->setUniformRowHeights(true);

@@ -4,6 +4,7 @@
 
 #include "OrderFixture.h"
 #include "db/DbError.h"
+#include "db/TransactionScope.h"
 
 namespace pcp::test {
 namespace {
@@ -319,6 +320,56 @@ TEST_F(OrderFixture, AMotherRowNeverReachesTheOrderStatements) {
   EXPECT_THROW(rows.remove(), db::DatasetError);
   EXPECT_EQ(orderRow(1), before);
   EXPECT_FALSE(rows.updatesPending());
+}
+
+// ---- One writer per post -------------------------------------------------------------
+
+// The form's save writes the row it holds. Any other post while the form
+// shows (a command of the form posting inside a transaction of its own) is
+// the screen's to write, in a savepoint of that transaction: the command's
+// commit keeps it, and the display's end finds nothing left to give up.
+TEST_F(OrderFixture, APostOutsideTheFormsSaveIsWrittenByTheScreen) {
+  addOrder(OrderRow::of(1).comProgramacao(dia(15)));
+  auto& s = showWithForms(kLinhaDesossa);
+  s.MainTable().moveTo(rowOf(1));
+  bool shown = false;
+  person.answerModal([&](ui::ModalForm& modal) {
+    shown = true;
+    auto& form = dynamic_cast<framework::DetailForm&>(modal);
+    db::Dataset& row = *form.MainTable();
+    db::TransactionScope command(connection);
+    row.setFieldValue("PRIORIDADE", 9);
+    row.post();
+    EXPECT_FALSE(form.writesRow(row));
+    command.commit();
+    EXPECT_FALSE(row.updatesPending());
+    return false;
+  });
+  ASSERT_TRUE(s.B_AlteraClick());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(orderRow(1)["PRIORIDADE"].toInt(), 9);
+}
+
+// While its save runs the form holds the row, and only then.
+TEST_F(OrderFixture, TheFormHoldsTheRowOnlyWhileItsSaveRuns) {
+  addOrder(OrderRow::of(1).comProgramacao(dia(15)));
+  auto& s = showWithForms(kLinhaDesossa);
+  s.MainTable().moveTo(rowOf(1));
+  QList<bool> heldAtPost;
+  person.answerModal([&](ui::ModalForm& modal) {
+    auto& form = dynamic_cast<framework::DetailForm&>(modal);
+    db::Dataset& row = *form.MainTable();
+    const int watch = row.afterPost.add([&](db::Dataset& d) { heldAtPost << form.writesRow(d); });
+    EXPECT_FALSE(form.writesRow(row));
+    row.setFieldValue("PRIORIDADE", 4);
+    form.B_GravaClick();
+    row.afterPost.remove(watch);
+    EXPECT_FALSE(form.writesRow(row));
+    return true;
+  });
+  ASSERT_TRUE(s.B_AlteraClick());
+  EXPECT_EQ(heldAtPost, QList<bool>{true});
+  EXPECT_EQ(orderRow(1)["PRIORIDADE"].toInt(), 4);
 }
 
 // ---- Two planners on one order ------------------------------------------------------

@@ -2,6 +2,7 @@
 // planner's drops, double clicks and selection reach the screen; the
 // processed-products grid groups by mother order and forwards its ticks.
 
+#include <QAction>
 #include <QComboBox>
 #include <QMimeData>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include "WidgetTestInput.h"
 #include "db/DatasetModel.h"
 #include "plantdb/server/ServerSide.h"
+#include "scheduling/SchedulingLookNames.h"
 #include "scheduling/SchedulingView.h"
 #include "scheduling/widgets/FooterBar.h"
 #include "scheduling/widgets/GroupingProxyModel.h"
@@ -44,6 +46,23 @@ class SchedulingViewWiring : public SchedulingFixture {
                                              {mae ? 1LL : 0LL, id});
   }
 };
+
+// Every name the screen's look table gives is a widget or an action of the
+// real window: a rename or a typo in the table fails here.
+TEST_F(SchedulingViewWiring, EveryLookNameIsAPartOfTheWindow) {
+  const auto view = showView(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+  QStringList names;
+  QStringList missing;
+  for (const char* name : scheduling::looks::all()) {
+    const QString objectName = QLatin1String(name);
+    names << objectName;
+    const bool found = view->objectName() == objectName || view->findChild<QWidget*>(objectName) ||
+                       view->findChild<QAction*>(objectName);
+    if (!found) missing << objectName;
+  }
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(names.removeDuplicates(), 0) << "a name given to two parts";
+}
 
 TEST_F(SchedulingViewWiring, RendersTheScreenAndForwardsTicks) {
   const QDateTime day(QDate(2024, 3, 15), QTime(0, 0));

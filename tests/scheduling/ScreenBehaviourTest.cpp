@@ -33,7 +33,7 @@ TEST_F(ScreenTabs, FollowTheLineProcessTypeAndTheCompanyParameters) {
   auto& s = showScreen();
   EXPECT_TRUE(s.isTabVisible(SchedulingTab::Genericas));
   EXPECT_EQ(s.activeTab(), SchedulingTab::Genericas);
-  EXPECT_TRUE(s.v_estoque_on_line);
+  EXPECT_TRUE(s.v_estoque_on_line());
   s.selecionarAba(SchedulingTab::Programadas);
   EXPECT_TRUE(s.isTabVisible(SchedulingTab::Programadas));
   EXPECT_FALSE(s.isTabVisible(SchedulingTab::Industrializados));

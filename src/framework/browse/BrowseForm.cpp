@@ -136,7 +136,7 @@ void BrowseForm::onPrint() {
   if (listingPrinter_) listingPrinter_(listingTitle(), mainTable_);
 }
 
-QString BrowseForm::listingTitle() const { return tr("Listagem ") + caption_; }
+QString BrowseForm::listingTitle() const { return tr("Listagem %1").arg(caption_); }
 
 void BrowseForm::B_SairClick() {
   if (!mayRun(BrowseCommand::Sair)) return;

@@ -1,5 +1,6 @@
 #include "framework/detail/DetailForm.h"
 
+#include <QScopedValueRollback>
 #include <QtDebug>
 
 #include "db/TransactionScope.h"
@@ -91,6 +92,7 @@ bool DetailForm::ExcluiRegistro(db::Dataset& table, bool pergunta, ui::Answer re
   if (!yes) return false;
   mainTable_ = &table;
   db::TransactionScope transaction(table.connection());
+  const QScopedValueRollback<const db::Dataset*> writer(writing_, &table);
   try {
     table.remove();
     table.applyUpdates();
@@ -115,6 +117,7 @@ void DetailForm::Grava() {
   if (isReadOnly()) throw module::Refusal();
   db::Dataset& table = requireTable();
   db::TransactionScope transaction(table.connection());
+  const QScopedValueRollback<const db::Dataset*> writer(writing_, &table);
   try {
     table.post();
     table.applyUpdates();

@@ -90,6 +90,11 @@ class DetailForm : public QObject, public ui::ModalForm {
   bool isCommandEnabled(DetailCommand command) const;
   // True once the display has ended with a close request (scripted runs).
   bool closeRequested() const { return closeRequested_; }
+  // Whether this form's save is writing `table` now. Grava and ExcluiRegistro
+  // hold the row for their post and apply, inside the scope they opened; the
+  // dataset's owner leaves exactly those posts to them and writes any other
+  // post of the row itself.
+  bool writesRow(const db::Dataset& table) const { return writing_ == &table; }
 
   // Runs inside the saving transaction, after the cached update is applied
   // and before the commit; deleting tells a delete from a save. Writes that
@@ -134,6 +139,7 @@ class DetailForm : public QObject, public ui::ModalForm {
   DetailMode mode_ = DetailMode::Closed;
   bool closeRequested_ = false;
   bool savedDuringDisplay_ = false;
+  const db::Dataset* writing_ = nullptr;  // the row a save of this form writes now
   std::function<QString()> pendingEditWriter_;
 };
 

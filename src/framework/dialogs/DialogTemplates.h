@@ -9,6 +9,7 @@
 //   TFilter5         OK/Cancel dialog: "&OK" and "&Cancela" each write the
 //                    pending edit of the focused control before closing
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QFrame;
@@ -19,6 +20,9 @@ class QVBoxLayout;
 namespace pcp::framework {
 
 class TF_Global_Form5 : public QDialog {
+  // Without moc: the texts' context is the one lupdate files them under.
+  Q_DECLARE_TR_FUNCTIONS(pcp::framework::TF_Global_Form5)
+
  public:
   explicit TF_Global_Form5(QWidget* parent = nullptr);
 
@@ -36,6 +40,9 @@ class TF_Global_Form5 : public QDialog {
 };
 
 class TF_Single_Form5 : public TF_Global_Form5 {
+  // Without moc: the texts' context is the one lupdate files them under.
+  Q_DECLARE_TR_FUNCTIONS(pcp::framework::TF_Single_Form5)
+
  public:
   explicit TF_Single_Form5(QWidget* parent = nullptr);
   QToolButton* exitButton() const { return exitButton_; }  // B_Sair
@@ -45,6 +52,9 @@ class TF_Single_Form5 : public TF_Global_Form5 {
 };
 
 class TFilter5 : public QDialog {
+  // Without moc: the texts' context is the one lupdate files them under.
+  Q_DECLARE_TR_FUNCTIONS(pcp::framework::TFilter5)
+
  public:
   explicit TFilter5(QWidget* parent = nullptr);
 

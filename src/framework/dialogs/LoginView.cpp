@@ -14,6 +14,9 @@ namespace pcp::framework {
 namespace {
 
 class LoginView : public TFilter5 {
+  // Without moc: the texts' context is the one lupdate files them under.
+  Q_DECLARE_TR_FUNCTIONS(pcp::framework::LoginView)
+
  public:
   LoginView(TCF_Login& form, QWidget* parent) : TFilter5(parent), form_(form) {
     setObjectName(QStringLiteral("TCF_Login"));

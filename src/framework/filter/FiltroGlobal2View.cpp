@@ -3,6 +3,7 @@
 // headless TF_FiltroGlobal2, which decides what each cell may hold.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/filter/FiltroGlobal2.h"
 
@@ -20,7 +22,29 @@ namespace {
 
 enum Column { ColConector, ColCampo, ColOperador, ColValor1, ColValor2, ColumnCount };
 
+// The operators' and connectors' names as the person reads them; the form
+// keeps and compares the values themselves.
+[[maybe_unused]] const char* const kFilterWords[] = {
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "CONTENDO"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "DENTRO"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "DIFERENTE"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "ENTRE"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "FINALIZADO"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "IGUAL"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "INICIADO"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "MAIOR"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "MAIOR IGUAL"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "MENOR"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "MENOR IGUAL"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "NULO"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "E"),
+    QT_TRANSLATE_NOOP("pcp::framework::FiltroGlobal2View", "OU"),
+};
+
 class FiltroGlobal2View : public QDialog {
+  // Without moc: the texts' context is the one lupdate files them under.
+  Q_DECLARE_TR_FUNCTIONS(pcp::framework::FiltroGlobal2View)
+
  public:
   FiltroGlobal2View(TF_FiltroGlobal2& form, QWidget* parent) : QDialog(parent), form_(form) {
     setObjectName(QStringLiteral("TF_FiltroGlobal2"));
@@ -78,14 +102,22 @@ class FiltroGlobal2View : public QDialog {
     return box;
   }
 
+  // A choice among the form's values, each shown in the session's language.
+  QComboBox* wordCombo(const QStringList& values, const QString& current) {
+    auto* box = new QComboBox(grid_);
+    for (const QString& value : values) box->addItem(tr(value.toUtf8().constData()), value);
+    box->setCurrentIndex(std::max(0, box->findData(current.trimmed())));
+    return box;
+  }
+
   void rebuild() {
     const auto& criterios = form_.criterios();
     grid_->setRowCount(int(criterios.size()));
     for (int row = 0; row < criterios.size(); ++row) {
       const Criterio& c = criterios.at(row);
-      auto* conector = combo(filterConnectors(), c.conector, false);
+      auto* conector = wordCombo(filterConnectors(), c.conector);
       auto* campo = combo(form_.campos(), c.campo, false);
-      auto* op = combo(filterOperators(), c.operador, false);
+      auto* op = wordCombo(filterOperators(), c.operador);
       auto* valor1 = new QLineEdit(c.valor1, grid_);
       auto* valor2 = new QLineEdit(c.valor2, grid_);
       valor1->setMaxLength(40);
@@ -95,10 +127,11 @@ class FiltroGlobal2View : public QDialog {
       grid_->setCellWidget(row, ColOperador, op);
       grid_->setCellWidget(row, ColValor1, valor1);
       grid_->setCellWidget(row, ColValor2, valor2);
-      connect(conector, &QComboBox::currentTextChanged, this, [this, row](const QString& t) { form_.setConector(row, t); });
+      connect(conector, &QComboBox::currentIndexChanged, this,
+              [this, row, conector] { form_.setConector(row, conector->currentData().toString()); });
       connect(campo, &QComboBox::currentTextChanged, this, [this, row](const QString& t) { form_.setCampo(row, t); });
-      connect(op, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
-        form_.setOperador(row, t);
+      connect(op, &QComboBox::currentIndexChanged, this, [this, row, op] {
+        form_.setOperador(row, op->currentData().toString());
         showValues(row);
       });
       connect(valor1, &QLineEdit::textEdited, this, [this, row](const QString& t) { form_.setValor1(row, t); });

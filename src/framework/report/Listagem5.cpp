@@ -1,5 +1,6 @@
 #include "framework/report/Listagem5.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -84,7 +85,7 @@ void TF_Listagem5::CriaRelatorio(const QAbstractItemModel* model, const QList<Li
     section.title.height = kNoteHeight;
     section.title.items << ReportItem::label(
         QRectF(0, 0, bodyWidth(), kNoteHeight),
-        QStringLiteral("Colunas que não couberam na página: %1").arg(droppedTitles_.join(QStringLiteral(", "))),
+        QCoreApplication::translate("TF_Listagem5", "Colunas que não couberam na página: %1").arg(droppedTitles_.join(QStringLiteral(", "))),
         plain);
   }
   sections << section;

@@ -1,5 +1,6 @@
 #include "framework/report/Preview.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pcp::framework::report {
@@ -9,8 +10,11 @@ constexpr int kFixedZoomItems = 3;  // page width, whole page, normal size
 }
 
 const QStringList& zoomItems() {
-  static const QStringList items{QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
-                                 QStringLiteral("Tamanho Normal"),    QStringLiteral("10%"),
+  // The view shows the first three in the session's language (PreviewView's texts).
+  static const QStringList items{QString::fromUtf8(QT_TRANSLATE_NOOP("pcp::framework::report::PreviewView", "Largura da Página")),
+                                 QString::fromUtf8(QT_TRANSLATE_NOOP("pcp::framework::report::PreviewView", "Página Inteira")),
+                                 QString::fromUtf8(QT_TRANSLATE_NOOP("pcp::framework::report::PreviewView", "Tamanho Normal")),
+                                 QStringLiteral("10%"),
                                  QStringLiteral("25%"),               QStringLiteral("50%"),
                                  QStringLiteral("75%"),               QStringLiteral("100%"),
                                  QStringLiteral("150%")};
@@ -62,7 +66,7 @@ int TF_Preview::goToTyped(const QString& typed) {
 }
 
 QString TF_Preview::statusText() const {
-  return QStringLiteral("Página %1 de %2").arg(currentPage_).arg(pageCount_);
+  return QCoreApplication::translate("TF_Preview", "Página %1 de %2").arg(currentPage_).arg(pageCount_);
 }
 
 }  // namespace pcp::framework::report

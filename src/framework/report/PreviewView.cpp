@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -28,6 +29,9 @@ namespace {
 constexpr int kPageScrollSteps = 10;
 
 class PreviewView : public QDialog {
+  // Without moc: the texts' context is the one lupdate files them under.
+  Q_DECLARE_TR_FUNCTIONS(pcp::framework::report::PreviewView)
+
  public:
   PreviewView(TF_Preview& form, QWidget* parent) : QDialog(parent), form_(form) {
     setObjectName(QStringLiteral("TF_Preview"));
@@ -61,7 +65,7 @@ class PreviewView : public QDialog {
     bar->addWidget(new QLabel(tr("Zoom"), this));
     zoomList_ = new QComboBox(this);
     zoomList_->setObjectName(QStringLiteral("AdrockComboBox1"));
-    zoomList_->addItems(zoomItems());
+    for (const QString& item : zoomItems()) zoomList_->addItem(tr(item.toUtf8().constData()));
     connect(zoomList_, &QComboBox::activated, this, [this](int index) {
       applyZoom(index);
       pageEdit_->setFocus();

@@ -1,5 +1,7 @@
 #include "framework/report/Relatorio_Default5.h"
 
+#include <QCoreApplication>
+
 #include "db/DisplayFormat.h"
 
 namespace pcp::framework::report {
@@ -49,11 +51,11 @@ Band TF_Relatorio_Default5::pageFooter(double bodyWidth) const {
   band.items << ReportItem::label(at(0, bodyWidth - kEmissionFromRight - 10), footerCaption, font);
 
   const double emission = bodyWidth - kEmissionFromRight;
-  band.items << ReportItem::label(at(emission, 44), QStringLiteral("Emissão:"), font);
+  band.items << ReportItem::label(at(emission, 44), QCoreApplication::translate("TF_Relatorio_Default5", "Emissão:"), font);
   band.items << ReportItem::label(at(emission + 50, 150), db::display::formatDateTime(printedAt), font);
 
   const double page = bodyWidth - kPageFromRight;
-  band.items << ReportItem::label(at(page, 40), QStringLiteral("Página:"), font);
+  band.items << ReportItem::label(at(page, 40), QCoreApplication::translate("TF_Relatorio_Default5", "Página:"), font);
   band.items << ReportItem::computed(
       at(page + 42, kPageFromRight - 42), [](const PrintContext& context) { return QString::number(context.page); },
       font);

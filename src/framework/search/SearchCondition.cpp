@@ -1,5 +1,7 @@
 #include "framework/search/SearchCondition.h"
 
+#include <QCoreApplication>
+
 #include "db/DisplayFormat.h"
 
 namespace pcp::framework {
@@ -60,9 +62,9 @@ std::optional<QVariant> typedOperand(db::FieldType type, const QString& text) {
 
 QString searchOperatorCaption(SearchOperator op) {
   switch (op) {
-    case SearchOperator::Iniciado: return QStringLiteral("Iniciado");
-    case SearchOperator::Finalizado: return QStringLiteral("Finalizado");
-    case SearchOperator::Contendo: return QStringLiteral("Contendo");
+    case SearchOperator::Iniciado: return QCoreApplication::translate("SearchOperator", "Iniciado");
+    case SearchOperator::Finalizado: return QCoreApplication::translate("SearchOperator", "Finalizado");
+    case SearchOperator::Contendo: return QCoreApplication::translate("SearchOperator", "Contendo");
     default: return comparisonSymbol(op);
   }
 }

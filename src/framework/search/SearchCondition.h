@@ -18,7 +18,8 @@ enum class SearchOperator { Iniciado, Finalizado, Contendo, Igual, Menor, MenorI
 // Maiúsculas, Minúsculas, Idêntico: how letter case takes part in a text search.
 enum class CaseMode { Maiusculas, Minusculas, Identico };
 
-// The caption of an operator as the operator list shows it ("Contendo", ">=").
+// The caption of an operator as the operator list shows it ("Contendo", ">="),
+// in the session's language; the dialog keeps the operator itself.
 QString searchOperatorCaption(SearchOperator op);
 
 // The name of the bound value in the condition line.

@@ -48,6 +48,100 @@
     </message>
 </context>
 <context>
+    <name>OrderValues</name>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Ag.Aprovação</source>
+        <translation>Aw.Approval</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Iniciada</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Finalizada</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Deactivated</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reprocessing</translation>
+    </message>
+    <message>
+        <source>Reclassificação</source>
+        <translation>Reclassification</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Carcass hanging</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Processed</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOperator</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -64,6 +158,31 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Listagem5</name>
+    <message>
+        <source>Colunas que não couberam na página: %1</source>
+        <translation>Columns that did not fit on the page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Emissão:</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
     </message>
 </context>
 <context>
@@ -274,8 +393,8 @@
 <context>
     <name>pcp::framework::BrowseForm</name>
     <message>
-        <source>Listagem </source>
-        <translation>Listing </translation>
+        <source>Listagem %1</source>
+        <translation>%1 listing</translation>
     </message>
 </context>
 <context>
@@ -408,6 +527,62 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>CONTENDO</source>
+        <translation>CONTAINS</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>DIFERENTE</source>
+        <translation>NOT EQUAL</translation>
+    </message>
+    <message>
+        <source>ENTRE</source>
+        <translation>BETWEEN</translation>
+    </message>
+    <message>
+        <source>FINALIZADO</source>
+        <translation>ENDS WITH</translation>
+    </message>
+    <message>
+        <source>IGUAL</source>
+        <translation>EQUAL</translation>
+    </message>
+    <message>
+        <source>INICIADO</source>
+        <translation>STARTS WITH</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>GREATER</translation>
+    </message>
+    <message>
+        <source>MAIOR IGUAL</source>
+        <translation>GREATER OR EQUAL</translation>
+    </message>
+    <message>
+        <source>MENOR</source>
+        <translation>LESS</translation>
+    </message>
+    <message>
+        <source>MENOR IGUAL</source>
+        <translation>LESS OR EQUAL</translation>
+    </message>
+    <message>
+        <source>NULO</source>
+        <translation>EMPTY</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
     </message>
 </context>
 <context>
@@ -570,9 +745,21 @@
         <source>Sair</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Normal size</translation>
+    </message>
 </context>
 <context>
-    <name>pcp::scheduling::SchedulingScreen</name>
+    <name>pcp::scheduling::OrderCommands</name>
     <message>
         <source>Deseja excluir a OP Mãe %1?</source>
         <translation>Do you want to delete parent order %1?</translation>
@@ -581,18 +768,9 @@
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
         <translation>Attention! <byte value="xd"/><byte value="xd"/>Select a valid order...</translation>
     </message>
-    <message>
-        <source>Uma OP Mãe não é excluída como ordem de produção.</source>
-        <translation>A parent order is not deleted as a production order.</translation>
-    </message>
-    <message>
-        <source>A OP Mãe só é excluída dentro de uma transação.</source>
-        <translation>A parent order is only deleted inside a transaction.</translation>
-    </message>
-    <message>
-        <source>Uma OP Mãe não é gravada como ordem de produção.</source>
-        <translation>A parent order is not saved as a production order.</translation>
-    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderSaveRules</name>
     <message>
         <source>ATENÇÃO: É necessário informar a família !</source>
         <translation>ATTENTION: The family must be entered!</translation>
@@ -621,17 +799,16 @@
         <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
         <translation>Receipt not registered or it does not belong to the production order&apos;s company!</translation>
     </message>
-    <message>
-        <source>&amp;Desfazer Liberação</source>
-        <translation>&amp;Undo Release</translation>
-    </message>
-    <message>
-        <source>&amp;Liberar OP</source>
-        <translation>&amp;Release Order</translation>
-    </message>
+</context>
+<context>
+    <name>pcp::scheduling::SchedulingCommands</name>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
     </message>
     <message>
         <source>&amp;Fechar Parcial</source>
@@ -641,9 +818,28 @@
         <source>&amp;Reabrir Parcial</source>
         <translation>Partial &amp;Reopen</translation>
     </message>
+</context>
+<context>
+    <name>pcp::scheduling::SchedulingScreen</name>
     <message>
-        <source>&amp;Reabrir</source>
-        <translation>&amp;Reopen</translation>
+        <source>Uma OP Mãe não é excluída como ordem de produção.</source>
+        <translation>A parent order is not deleted as a production order.</translation>
+    </message>
+    <message>
+        <source>A OP Mãe só é excluída dentro de uma transação.</source>
+        <translation>A parent order is only deleted inside a transaction.</translation>
+    </message>
+    <message>
+        <source>Uma OP Mãe não é gravada como ordem de produção.</source>
+        <translation>A parent order is not saved as a production order.</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Undo Release</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Release Order</translation>
     </message>
     <message>
         <source>Linha Produção</source>

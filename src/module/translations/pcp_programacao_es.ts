@@ -48,6 +48,100 @@
     </message>
 </context>
 <context>
+    <name>OrderValues</name>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Ag.Aprovação</source>
+        <translation>Esp.Aprobación</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Programada</translation>
+    </message>
+    <message>
+        <source>Iniciada</source>
+        <translation>Iniciada</translation>
+    </message>
+    <message>
+        <source>Finalizada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reproceso</translation>
+    </message>
+    <message>
+        <source>Reclassificação</source>
+        <translation>Reclasificación</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuesado</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Industrializado</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOperator</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Empieza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -64,6 +158,31 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Listagem5</name>
+    <message>
+        <source>Colunas que não couberam na página: %1</source>
+        <translation>Columnas que no cupieron en la página: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>
@@ -274,8 +393,8 @@
 <context>
     <name>pcp::framework::BrowseForm</name>
     <message>
-        <source>Listagem </source>
-        <translation>Listado </translation>
+        <source>Listagem %1</source>
+        <translation>Listado %1</translation>
     </message>
 </context>
 <context>
@@ -408,6 +527,62 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>CONTENDO</source>
+        <translation>CONTIENE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO DE</translation>
+    </message>
+    <message>
+        <source>DIFERENTE</source>
+        <translation>DISTINTO</translation>
+    </message>
+    <message>
+        <source>ENTRE</source>
+        <translation>ENTRE</translation>
+    </message>
+    <message>
+        <source>FINALIZADO</source>
+        <translation>TERMINA CON</translation>
+    </message>
+    <message>
+        <source>IGUAL</source>
+        <translation>IGUAL</translation>
+    </message>
+    <message>
+        <source>INICIADO</source>
+        <translation>EMPIEZA CON</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <source>MAIOR IGUAL</source>
+        <translation>MAYOR O IGUAL</translation>
+    </message>
+    <message>
+        <source>MENOR</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <source>MENOR IGUAL</source>
+        <translation>MENOR O IGUAL</translation>
+    </message>
+    <message>
+        <source>NULO</source>
+        <translation>NULO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
     </message>
 </context>
 <context>
@@ -570,9 +745,21 @@
         <source>Sair</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
 </context>
 <context>
-    <name>pcp::scheduling::SchedulingScreen</name>
+    <name>pcp::scheduling::OrderCommands</name>
     <message>
         <source>Deseja excluir a OP Mãe %1?</source>
         <translation>¿Desea eliminar la OP Madre %1?</translation>
@@ -581,18 +768,9 @@
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
         <translation>¡Atención! <byte value="xd"/><byte value="xd"/>Seleccione una OP válida...</translation>
     </message>
-    <message>
-        <source>Uma OP Mãe não é excluída como ordem de produção.</source>
-        <translation>Una OP Madre no se elimina como orden de producción.</translation>
-    </message>
-    <message>
-        <source>A OP Mãe só é excluída dentro de uma transação.</source>
-        <translation>La OP Madre solo se elimina dentro de una transacción.</translation>
-    </message>
-    <message>
-        <source>Uma OP Mãe não é gravada como ordem de produção.</source>
-        <translation>Una OP Madre no se guarda como orden de producción.</translation>
-    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderSaveRules</name>
     <message>
         <source>ATENÇÃO: É necessário informar a família !</source>
         <translation>ATENCIÓN: ¡Es necesario indicar la familia!</translation>
@@ -621,17 +799,16 @@
         <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
         <translation>¡Recepción no registrada o no pertenece a la empresa de la orden de producción!</translation>
     </message>
-    <message>
-        <source>&amp;Desfazer Liberação</source>
-        <translation>&amp;Deshacer Liberación</translation>
-    </message>
-    <message>
-        <source>&amp;Liberar OP</source>
-        <translation>&amp;Liberar OP</translation>
-    </message>
+</context>
+<context>
+    <name>pcp::scheduling::SchedulingCommands</name>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
     </message>
     <message>
         <source>&amp;Fechar Parcial</source>
@@ -641,9 +818,28 @@
         <source>&amp;Reabrir Parcial</source>
         <translation>&amp;Reabrir Parcial</translation>
     </message>
+</context>
+<context>
+    <name>pcp::scheduling::SchedulingScreen</name>
     <message>
-        <source>&amp;Reabrir</source>
-        <translation>&amp;Reabrir</translation>
+        <source>Uma OP Mãe não é excluída como ordem de produção.</source>
+        <translation>Una OP Madre no se elimina como orden de producción.</translation>
+    </message>
+    <message>
+        <source>A OP Mãe só é excluída dentro de uma transação.</source>
+        <translation>La OP Madre solo se elimina dentro de una transacción.</translation>
+    </message>
+    <message>
+        <source>Uma OP Mãe não é gravada como ordem de produção.</source>
+        <translation>Una OP Madre no se guarda como orden de producción.</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Deshacer Liberación</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Liberar OP</translation>
     </message>
     <message>
         <source>Linha Produção</source>

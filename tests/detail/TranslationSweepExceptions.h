@@ -1,0 +1,65 @@
+#pragma once
+// The texts the translation sweep expects to read the same in Portuguese and
+// in another language, each with the reason. Anything not listed here that a
+// screen or dialog still shows in Portuguese after switching to Spanish or
+// English is a text that missed tr().
+
+#include <QString>
+
+namespace pcp::test {
+
+enum class SweepLanguages { Both, SpanishOnly, EnglishOnly };
+
+struct SweepException {
+  const char* text;
+  SweepLanguages languages;
+  const char* reason;
+};
+
+// Texts the same in the other language(s) by nature or by the word's spelling.
+inline constexpr SweepException kSweepSameTexts[] = {
+    // Written the same in the other language.
+    {"&OK", SweepLanguages::Both, "the button's word in all three languages"},
+    {"OK", SweepLanguages::EnglishOnly, "the word in English"},
+    {"Zoom", SweepLanguages::Both, "the word in all three languages"},
+    {"Total", SweepLanguages::Both, "the word in all three languages"},
+    {"Filtro", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"&Filtro", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Copiar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"C&opiar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Insumos", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Liberar OP", SweepLanguages::SpanishOnly, "Spanish spells it alike (OP: orden de producción)"},
+    {"&Liberar OP", SweepLanguages::SpanishOnly, "Spanish spells it alike (OP: orden de producción)"},
+    {"Genéricas", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Programadas", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Industrializados", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Pausar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"&Pausar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Turno", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Campo", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Operador", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Valor", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Página:", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Página 1 de 1", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Mi&núsculas", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    // Not a caption the person meets.
+    {"ToolBar1", SweepLanguages::Both,
+     "Qt's show/hide action of a tool bar, named after it; the windows offer their own context menu instead"},
+};
+
+// Widgets whose text is a data value (what the database holds, typed by the
+// plant) or a value the person typed: never translated.
+inline constexpr SweepException kSweepDataWidgets[] = {
+    {"DBText", SweepLanguages::Both, "data-bound labels of the order detail header show the row's values"},
+    {"dbt", SweepLanguages::Both, "data-bound closing dates and user of the order detail"},
+    {"qt_", SweepLanguages::Both, "Qt's own parts, worded by Qt's catalogue"},
+    {"DBLookupComboBox1", SweepLanguages::Both, "the scheduling screen's lines: their names as the plant typed them"},
+    {"DBGrid1", SweepLanguages::Both, "a search's column titles: the aliases its query gives"},
+    {"ComboBox1", SweepLanguages::Both, "a search's field list: the aliases its query gives"},
+};
+
+// Parts Qt builds and words itself, by class: whatever is inside them is
+// Qt's catalogue's or the locale's (month and day names), not the module's.
+inline constexpr const char* kSweepQtParts[] = {"QCalendarWidget"};
+
+}  // namespace pcp::test
