@@ -759,6 +759,21 @@
     </message>
 </context>
 <context>
+    <name>pcp::integration::WebhookWaitDialog</name>
+    <message>
+        <source>Integração</source>
+        <translation>Integración</translation>
+    </message>
+    <message>
+        <source>Enviando documento ao serviço de integração...</source>
+        <translation>Enviando documento al servicio de integración...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>pcp::scheduling::OrderCommands</name>
     <message>
         <source>Deseja excluir a OP Mãe %1?</source>
