@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Tendal</source>
-        <translation>Carcass hanging</translation>
+        <translation>Hanging carcasses</translation>
     </message>
     <message>
         <source>Embutidos</source>
