@@ -9,13 +9,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 #include <stdexcept>
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "plantdb/PlantDatabase.h"
+#include "support/Comparison.h"
 
 namespace {
 
@@ -60,25 +59,6 @@ void fillTable(const QSqlDatabase& db) {
   run(query, QStringLiteral("COMMIT"));
 }
 
-struct Timing {
-  double seconds = 0;
-  long iterations = 0;
-  double perIteration() const { return iterations ? seconds / double(iterations) : 0; }
-};
-Timing datasetTiming;
-Timing rawTiming;
-
-template <typename Body>
-void timed(benchmark::State& state, Timing& timing, Body&& body) {
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    timing.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++timing.iterations;
-  }
-  state.counters["rows"] = kRows;
-}
-
 void BM_DatasetOpen(benchmark::State& state) {
   const auto connection = pcp::db::Connection::adopt(kConnectionName);
   pcp::db::Dataset items(connection, kOracleSql);
@@ -95,16 +75,17 @@ void BM_DatasetOpen(benchmark::State& state) {
       {QStringLiteral("ATIVO"), FieldType::Flag},
   });
   items.setKeyFields({QStringLiteral("ID_ITEM")});
-  timed(state, datasetTiming, [&] {
+  for (auto _ : state) {
     items.open();
     if (items.recordCount() != kRows) throw std::runtime_error("rows missing");
     items.close();
-  });
+  }
+  state.counters["rows"] = kRows;
 }
 
 void BM_RawQueryLoop(benchmark::State& state) {
   const QSqlDatabase db = QSqlDatabase::database(kConnectionName);
-  timed(state, rawTiming, [&] {
+  for (auto _ : state) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     run(query, kSqliteSql);
@@ -117,7 +98,8 @@ void BM_RawQueryLoop(benchmark::State& state) {
       ++rows;
     }
     if (rows != kRows) throw std::runtime_error("rows missing");
-  });
+  }
+  state.counters["rows"] = kRows;
 }
 
 BENCHMARK(BM_RawQueryLoop)->Unit(benchmark::kMillisecond);
@@ -131,14 +113,8 @@ int main(int argc, char** argv) {
   pcp::plantdb::openPlantDatabase({dir.filePath(QStringLiteral("bench.db")), kConnectionName});
   fillTable(QSqlDatabase::database(kConnectionName));
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (rawTiming.iterations && datasetTiming.iterations) {
-    std::printf("Dataset open / raw QSqlQuery loop: %.2fx (target <= 1.3x)\n",
-                datasetTiming.perIteration() / rawTiming.perIteration());
-  }
+  const int status = pcp::bench::runAndCompare(argc, argv, {{"BM_DatasetOpen", "BM_RawQueryLoop", 1.2}});
   QSqlDatabase::database(kConnectionName).close();
   QSqlDatabase::removeDatabase(kConnectionName);
-  return 0;
+  return status;
 }
