@@ -36,6 +36,13 @@ struct FieldDef {
   FieldDef& asReadOnly() { readOnly = true; return *this; }
   FieldDef& asCalculated() { calculated = true; return *this; }
   FieldDef& withWidth(int characters) { width = characters; return *this; }
+  // A Text field that reads a stored date as "dd/MM/yyyy hh:mm:ss" (what the
+  // server's TO_CHAR(d, 'DD/MM/YYYY HH24:MI:SS') answers): the query selects
+  // the date itself and the text is made while reading, not by a function
+  // call per row in SQL.
+  FieldDef& asDateTimeText() { dateTimeText = true; return *this; }
+  // A stored field the query does not return: Dataset::afterRead fills it.
+  FieldDef& asFilledAfterRead() { filledAfterRead = true; return *this; }
 
   QString caption() const { return label.isEmpty() ? name : label; }
 
@@ -47,6 +54,8 @@ struct FieldDef {
   bool readOnly = false;  // grids do not edit it (code may still set it)
   bool calculated = false;  // not read from the query: filled by Dataset::calcFields
   int width = 0;            // preferred width in characters; 0 lets the view decide
+  bool dateTimeText = false;  // see asDateTimeText()
+  bool filledAfterRead = false;  // see asFilledAfterRead()
 };
 
 // The statements that write a dataset's cached changes, in the module's Oracle
