@@ -9,21 +9,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 #include <stdexcept>
 
-#include "BenchTiming.h"
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "plantdb/PlantDatabase.h"
+#include "support/Comparison.h"
 
 namespace {
-
-using pcp::bench::timed;
-
-pcp::bench::Timing datasetTiming;
-pcp::bench::Timing rawTiming;
 
 using pcp::db::FieldType;
 
@@ -82,17 +75,17 @@ void BM_DatasetOpen(benchmark::State& state) {
       {QStringLiteral("ATIVO"), FieldType::Flag},
   });
   items.setKeyFields({QStringLiteral("ID_ITEM")});
-  timed(state, datasetTiming, [&] {
+  for (auto _ : state) {
     items.open();
     if (items.recordCount() != kRows) throw std::runtime_error("rows missing");
     items.close();
-  });
+  }
   state.counters["rows"] = kRows;
 }
 
 void BM_RawQueryLoop(benchmark::State& state) {
   const QSqlDatabase db = QSqlDatabase::database(kConnectionName);
-  timed(state, rawTiming, [&] {
+  for (auto _ : state) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     run(query, kSqliteSql);
@@ -105,7 +98,7 @@ void BM_RawQueryLoop(benchmark::State& state) {
       ++rows;
     }
     if (rows != kRows) throw std::runtime_error("rows missing");
-  });
+  }
   state.counters["rows"] = kRows;
 }
 
@@ -120,14 +113,8 @@ int main(int argc, char** argv) {
   pcp::plantdb::openPlantDatabase({dir.filePath(QStringLiteral("bench.db")), kConnectionName});
   fillTable(QSqlDatabase::database(kConnectionName));
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (rawTiming.iterations && datasetTiming.iterations) {
-    std::printf("Dataset open / raw QSqlQuery loop: %.2fx (target <= 1.3x)\n",
-                datasetTiming.perIteration() / rawTiming.perIteration());
-  }
+  const int status = pcp::bench::runAndCompare(argc, argv, {{"BM_DatasetOpen", "BM_RawQueryLoop", 1.2}});
   QSqlDatabase::database(kConnectionName).close();
   QSqlDatabase::removeDatabase(kConnectionName);
-  return 0;
+  return status;
 }

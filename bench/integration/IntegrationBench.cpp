@@ -10,11 +10,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 #include <stdexcept>
 
-#include "BenchTiming.h"
+#include "support/Comparison.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/OrdemProducaoSql.h"
@@ -23,7 +21,6 @@
 
 namespace {
 
-using pcp::bench::timed;
 
 namespace sql = pcp::integration::ordem_producao_sql;
 
@@ -73,8 +70,6 @@ void fillOrder(const pcp::db::Connection& c) {
 }
 
 
-pcp::bench::Timing documentTiming;
-pcp::bench::Timing rawTiming;
 
 // A statement as the dialect translates it, with its positional values.
 struct RawStatement {
@@ -121,7 +116,7 @@ void BM_RawStatements(benchmark::State& state) {
   inputBinds.insert("SEQUENCIAL_PRODUTO", 1);
   const RawStatement inputs = translated(c, sql::itemProdutoInsumo(), inputBinds);
   const QSqlDatabase db = c.database();
-  timed(state, rawTiming, [&] {
+  for (auto _ : state) {
     readAll(db, header);
     readAll(db, materia);
     readAll(db, insumos);
@@ -133,18 +128,18 @@ void BM_RawStatements(benchmark::State& state) {
       readAll(db, one);
     }
     readAll(db, consumo);
-  });
-  state.counters["items"] = kItems;
+  }
+  state.counters["rows"] = kItems;
 }
 
 void BM_BuildDocument(benchmark::State& state) {
   const auto c = pcp::db::Connection::adopt(kBenchConnection);
   pcp::integration::TOrdem_Producao document(c);
-  timed(state, documentTiming, [&] {
+  for (auto _ : state) {
     const QByteArray text = document.build(QStringLiteral("1")).toJson();
     benchmark::DoNotOptimize(text);
-  });
-  state.counters["items"] = kItems;
+  }
+  state.counters["rows"] = kItems;
 }
 
 BENCHMARK(BM_RawStatements)->Unit(benchmark::kMillisecond);
@@ -158,14 +153,8 @@ int main(int argc, char** argv) {
   pcp::plantdb::openPlantDatabase({dir.filePath(QStringLiteral("bench.db")), kBenchConnection});
   fillOrder(pcp::db::Connection::adopt(kBenchConnection));
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (rawTiming.iterations && documentTiming.iterations) {
-    std::printf("Document / raw statements: %.2fx (target <= 2x)\n",
-                documentTiming.perIteration() / rawTiming.perIteration());
-  }
+  const int status = pcp::bench::runAndCompare(argc, argv, {{"BM_BuildDocument", "BM_RawStatements", 2.0}});
   QSqlDatabase::database(kBenchConnection).close();
   QSqlDatabase::removeDatabase(kBenchConnection);
-  return 0;
+  return status;
 }

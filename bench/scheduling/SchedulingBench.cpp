@@ -15,9 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <stdexcept>
 
 #include "db/Connection.h"
@@ -27,6 +25,7 @@
 #include "plantdb/demo/DemoData.h"
 #include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
+#include "support/Comparison.h"
 
 namespace {
 
@@ -68,33 +67,15 @@ Plant openPlant(int orders) {
   return {connection, orders};
 }
 
-struct Timing {
-  double seconds = 0;
-  long iterations = 0;
-  double perIteration() const { return iterations ? seconds / double(iterations) : 0; }
-};
-std::map<std::string, Timing> timings;
-
-template <typename Body>
-void timed(benchmark::State& state, const std::string& name, Body&& body) {
-  Timing& timing = timings[name];
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    timing.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++timing.iterations;
-  }
-}
-
 void screenOpen(benchmark::State& state, const Plant* plant) {
   SilentInteraction person;
   pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
   screen.FormShow();
   screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
-  timed(state, "screen/" + std::to_string(plant->orders), [&] {
+  for (auto _ : state) {
     screen.B_LocalizaClick();
     benchmark::DoNotOptimize(screen.MainTable().recordCount());
-  });
+  }
   state.counters["rows"] = screen.MainTable().recordCount();
 }
 
@@ -114,7 +95,7 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
   const QVariantList binds = translated.raw().boundValues();
   const QSqlDatabase db = QSqlDatabase::database(plant->connection);
   int rows = 0;
-  timed(state, "raw/" + std::to_string(plant->orders), [&] {
+  for (auto _ : state) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) throw std::runtime_error(query.lastError().text().toStdString());
@@ -129,7 +110,7 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
       }
       ++rows;
     }
-  });
+  }
   state.counters["rows"] = rows;
 }
 
@@ -141,22 +122,16 @@ int main(int argc, char** argv) {
   const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
   const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
   const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
+  std::vector<pcp::bench::Goal> goals;
   for (const Plant* plant : {&demo, &bench}) {
     const std::string size = std::to_string(plant->orders);
-    benchmark::RegisterBenchmark(("BM_RawStatement/" + size).c_str(), rawStatement, plant)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_ScreenOpen/" + size).c_str(), screenOpen, plant)->Unit(benchmark::kMillisecond);
+    const std::string raw = "BM_RawStatement/" + size;
+    const std::string screen = "BM_ScreenOpen/" + size;
+    benchmark::RegisterBenchmark(raw.c_str(), rawStatement, plant)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(screen.c_str(), screenOpen, plant)->Unit(benchmark::kMillisecond);
+    // Per listed row only where rows outweigh the few fixed statements of a
+    // locate (the demo plant lists some sixty).
+    goals.push_back({screen, raw, 1.2, plant == &bench ? 15.0 : 0.0});
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  for (const Plant* plant : {&demo, &bench}) {
-    const std::string size = std::to_string(plant->orders);
-    const Timing& raw = timings["raw/" + size];
-    const Timing& screen = timings["screen/" + size];
-    if (raw.iterations && screen.iterations) {
-      std::printf("%d orders: screen open / raw statement: %.2fx\n", plant->orders,
-                  screen.perIteration() / raw.perIteration());
-    }
-  }
-  return 0;
+  return pcp::bench::runAndCompare(argc, argv, goals);
 }

@@ -1,11 +1,13 @@
 #include "db/Dataset.h"
 
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <algorithm>
 
 #include "db/DatasetValues.h"
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
+#include "db/SqliteRowReader.h"
 
 namespace pcp::db {
 
@@ -118,7 +120,13 @@ void Dataset::setFieldReadOnly(const QString& field, bool readOnly) {
   notify([](DatasetObserver& o) { o.fieldsChanged(); });
 }
 
-int Dataset::fieldIndex(const QString& name) const { return fieldByName_.value(name.toUpper(), -1); }
+int Dataset::fieldIndex(const QString& name) const {
+  // Forms name fields in upper case: found as given, no upper-case copy per
+  // lookup (calcFields look up several fields per row).
+  const auto found = fieldByName_.constFind(name);
+  if (found != fieldByName_.cend()) return *found;
+  return fieldByName_.value(name.toUpper(), -1);
+}
 
 int Dataset::requireField(const QString& name) const {
   const int index = fieldIndex(name);
@@ -142,39 +150,75 @@ void Dataset::layOutFields(const QStringList& columns) {
     fieldByName_.insert(key, int(fields_.size()) - 1);
   }
   for (const Field& field : fields_) {
-    if (!field.def.calculated && field.column < 0) {
+    if (!field.def.calculated && !field.def.filledAfterRead && field.column < 0) {
       throw DatasetError(QStringLiteral("Campo '%1' não encontrado no resultado da consulta.").arg(field.def.name));
     }
   }
   for (const QString& key : keyFieldNames_) requireField(key);
 }
 
-void Dataset::readRows() {
-  Query query(connection_, sql_);  // forward-only
-  query.bind(params_);
-  query.exec();
-  layOutFields(query.columnNames());
-  // Cells are read by column index straight from the driver: no name lookups per cell.
-  QSqlQuery& raw = query.raw();
+namespace {
 
+// The rows of a dataset's query through Qt's driver, for databases without a
+// reader of their own (the plant's Oracle server).
+class QueryRows {
+ public:
+  QueryRows(const Connection& connection, const QString& sql, const QVariantMap& params) : query_(connection, sql) {
+    query_.bind(params);
+    query_.exec();
+  }
+  QStringList columnNames() const { return query_.columnNames(); }
+  bool next() { return query_.next(); }
+  QVariant cell(int column, FieldType type) const { return typedFromDatabase(query_.value(column), type); }
+  QVariant dateTimeTextCell(int column) const { return dateTimeTextFromDatabase(query_.value(column)); }
+
+ private:
+  Query query_;  // forward-only
+};
+
+}  // namespace
+
+void Dataset::readRows() {
+  if (const auto reader = SqliteRowReader::start(connection_, sql_, params_)) return readRowsFrom(*reader);
+  QueryRows rows(connection_, sql_, params_);
+  readRowsFrom(rows);
+}
+
+// Cells are read by column index in the declared type: no name lookups and no
+// conversion decided per cell.
+template <typename Rows>
+void Dataset::readRowsFrom(Rows& rows) {
+  layOutFields(rows.columnNames());
   struct Source {
     int column;
     FieldType type;
+    bool dateTimeText;
+    QVariant null;
   };
   std::vector<Source> sources;
   sources.reserve(fields_.size());
-  for (const Field& field : fields_) sources.push_back({field.column, field.def.type});
+  for (const Field& field : fields_) {
+    sources.push_back({field.column, field.def.type, field.def.dateTimeText, typedNull(field.def.type)});
+  }
 
-  const qsizetype fieldCount = qsizetype(fields_.size());
-  while (raw.next()) {
+  rows_.reserve(rowsLastRead_);
+  cells_.reserve(rowsLastRead_ * sources.size());
+  while (rows.next()) {
     Row row;
-    row.values.reserve(fieldCount);
-    for (const Source& source : sources) {
-      row.values.append(source.column < 0 ? typedNull(source.type) : typedFromDatabase(raw.value(source.column), source.type));
-    }
+    row.cells = qsizetype(cells_.size());
     row.baseOrder = int(rows_.size());
+    for (const Source& source : sources) {
+      if (source.column < 0) {
+        cells_.push_back(source.null);
+      } else if (source.dateTimeText) {
+        cells_.push_back(rows.dateTimeTextCell(source.column));
+      } else {
+        cells_.push_back(rows.cell(source.column, source.type));
+      }
+    }
     rows_.push_back(std::move(row));
   }
+  rowsLastRead_ = rows_.size();
 }
 
 void Dataset::open() {
@@ -183,11 +227,16 @@ void Dataset::open() {
   notify([](DatasetObserver& o) { o.aboutToReset(); });
   try {
     readRows();
+    if (!afterRead.isEmpty()) {
+      const QScopedValueRollback<bool> reading(reading_, true);
+      afterRead.fire(*this);
+    }
     if (!calcFields.isEmpty()) {
       for (int row = 0; row < recordCount(); ++row) runCalcFields(row);
     }
   } catch (...) {
     rows_.clear();
+    cells_.clear();
     notify([](DatasetObserver& o) { o.reset(); });
     throw;
   }
@@ -201,7 +250,10 @@ void Dataset::open() {
 void Dataset::close() {
   if (!isOpen()) return;
   notify([](DatasetObserver& o) { o.aboutToReset(); });
+  // Capacity stays for the next open (a locate reopens): growing the block
+  // anew each time costs page faults on large results.
   rows_.clear();
+  cells_.clear();
   deleted_.clear();
   editSnapshot_.clear();
   state_ = DatasetState::Inactive;
@@ -296,12 +348,21 @@ void Dataset::moveTo(int row) {
 // ---- Values ------------------------------------------------------------------------
 
 QVariant Dataset::originalValue(const Row& row, int field) const {
-  return row.original.isEmpty() ? row.values.at(field) : row.original.at(field);
+  return row.original.isEmpty() ? cellsOf(row)[field] : row.original.at(field);
+}
+
+QList<QVariant> Dataset::valuesOf(const Row& row) const {
+  const QVariant* cells = cellsOf(row);
+  return QList<QVariant>(cells, cells + fieldCount());
+}
+
+void Dataset::setValues(const Row& row, const QList<QVariant>& values) {
+  std::copy(values.begin(), values.end(), cellsOf(row));
 }
 
 QVariant Dataset::fieldValue(const QString& field) const {
   const int index = requireField(field);
-  return current_ < 0 ? QVariant() : rows_[size_t(current_)].values.at(index);
+  return current_ < 0 ? QVariant() : cellsOf(rows_[size_t(current_)])[index];
 }
 
 QVariant Dataset::oldValue(const QString& field) const {
@@ -314,7 +375,14 @@ QString Dataset::displayText(const QString& field) const {
   return current_ < 0 ? QString() : displayText(current_, requireField(field));
 }
 
-QVariant Dataset::value(int row, int field) const { return rows_.at(size_t(row)).values.at(field); }
+void Dataset::requireFieldIndex(int field) const {
+  if (field < 0 || field >= fieldCount()) throw DatasetError(QStringLiteral("Campo %1 fora do conjunto de dados.").arg(field));
+}
+
+QVariant Dataset::value(int row, int field) const {
+  requireFieldIndex(field);
+  return cellsOf(rows_.at(size_t(row)))[field];
+}
 
 QString Dataset::displayText(int row, int field) const {
   const FieldDef& def = fields_.at(size_t(field)).def;
@@ -323,6 +391,12 @@ QString Dataset::displayText(int row, int field) const {
 }
 
 UpdateStatus Dataset::updateStatus(int row) const { return rows_.at(size_t(row)).status; }
+
+void Dataset::setReadValue(int row, int field, const QVariant& value) {
+  if (!reading_) throw DatasetError(QStringLiteral("Valores lidos só são preenchidos depois da leitura."));
+  requireFieldIndex(field);
+  cellsOf(rows_.at(size_t(row)))[field] = normalizedValue(value, fields_[size_t(field)].def.type);
+}
 
 // ---- Calculated fields -------------------------------------------------------------
 
@@ -349,7 +423,7 @@ void CalcRow::setValue(const QString& field, const QVariant& value) {
   if (!def.calculated || !dataset_.calculating_) {
     throw DatasetError(QStringLiteral("Campo '%1' não é calculado.").arg(def.name));
   }
-  dataset_.rows_[size_t(row_)].values[index] = normalizedValue(value, def.type);
+  dataset_.cellsOf(dataset_.rows_[size_t(row_)])[index] = normalizedValue(value, def.type);
 }
 
 }  // namespace pcp::db

@@ -148,6 +148,9 @@ class Dataset {
   QVariant value(int row, const QString& field) const { return value(row, requireField(field)); }
   QString displayText(int row, int field) const;
   UpdateStatus updateStatus(int row) const;
+  // Only inside afterRead: a value as read (the row stays unchanged),
+  // converted to the declared type.
+  void setReadValue(int row, int field, const QVariant& value);
 
   // ---- Editing ----------------------------------------------------------
   void edit();    // no-op while editing; refused on an empty or read-only dataset
@@ -184,6 +187,11 @@ class Dataset {
   bool locate(const QString& field, const QVariant& value, bool caseInsensitive = false);
 
   // ---- Events -------------------------------------------------------------
+  // Every row is read, nothing is shown yet: the handlers fill with
+  // setReadValue() stored fields that the query leaves to code (a value
+  // decoded from another column, a position among the rows read), as if the
+  // query had returned them. Runs before calcFields and afterOpen.
+  DatasetEvent<Dataset&> afterRead;
   DatasetEvent<Dataset&> afterOpen;
   DatasetEvent<Dataset&> beforeInsert;
   DatasetEvent<Dataset&> afterInsert;  // defaults of a new row
@@ -208,8 +216,11 @@ class Dataset {
     int column = -1;  // in the query result; -1 for calculated fields
     bool declared = true;
   };
+  // A row's current values are fieldCount() cells of cells_, from `cells`
+  // on: one block for every row instead of a list per row, so reading a large
+  // result allocates per block growth, not per row.
   struct Row {
-    QList<QVariant> values;
+    qsizetype cells = 0;
     // As read (Nulls for a new row); empty while the row is clean and not
     // being edited.
     QList<QVariant> original;
@@ -220,10 +231,13 @@ class Dataset {
 
   // Dataset.cpp
   int requireField(const QString& name) const;
+  void requireFieldIndex(int field) const;
   Field& declaredField(const QString& name);
   void requireClosed(const char* what) const;
   void requireOpen() const;
   void readRows();
+  template <typename Rows>
+  void readRowsFrom(Rows& rows);
   void dropUndeclaredFields();
   void layOutFields(const QStringList& columns);
   void runCalcFields(int row);
@@ -232,13 +246,18 @@ class Dataset {
   void enterRow(int row, const DatasetEvent<Dataset&>* event = nullptr);
   void checkBrowseMode();
   QVariant originalValue(const Row& row, int field) const;
+  // Pointers into cells_ hold only until the next row is added.
+  QVariant* cellsOf(const Row& row) { return cells_.data() + row.cells; }
+  const QVariant* cellsOf(const Row& row) const { return cells_.data() + row.cells; }
+  QList<QVariant> valuesOf(const Row& row) const;
+  void setValues(const Row& row, const QList<QVariant>& values);
   void notify(const std::function<void(DatasetObserver&)>& notification);
 
   // DatasetEditing.cpp
   bool allows(const QString& statement) const;
   void requireModifiable(bool allowed) const;
   void insertAt(int row);
-  bool rowDiffers(const QList<QVariant>& a, const QList<QVariant>& b) const;
+  bool rowDiffers(const QVariant* a, const QList<QVariant>& b) const;
   void markPending(Row& row, UpdateStatus status);
 
   // DatasetUpdates.cpp
@@ -261,6 +280,8 @@ class Dataset {
 
   DatasetState state_ = DatasetState::Inactive;
   std::vector<Row> rows_;
+  std::vector<QVariant> cells_;  // see Row; cells of deleted rows stay until close
+  size_t rowsLastRead_ = 0;      // a reopen reserves as much as the last open read
   std::vector<Row> deleted_;  // pending deletes, kept for applyUpdates()
   int current_ = -1;
   bool bof_ = true;
@@ -269,6 +290,7 @@ class Dataset {
   int rowBeforeInsert_ = -1;
   bool modified_ = false;
   bool calculating_ = false;
+  bool reading_ = false;  // inside afterRead
   qint64 changeCounter_ = 0;
   std::vector<DatasetObserver*> observers_;
 };

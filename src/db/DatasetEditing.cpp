@@ -51,9 +51,9 @@ void Dataset::requireModifiable(bool allowed) const {
   if (!allowed) throw DatasetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
 }
 
-bool Dataset::rowDiffers(const QList<QVariant>& a, const QList<QVariant>& b) const {
+bool Dataset::rowDiffers(const QVariant* a, const QList<QVariant>& b) const {
   for (int i = 0; i < fieldCount(); ++i) {
-    if (!fields_[size_t(i)].def.calculated && !sameValue(a.at(i), b.at(i))) return true;
+    if (!fields_[size_t(i)].def.calculated && !sameValue(a[i], b.at(i))) return true;
   }
   return false;
 }
@@ -69,8 +69,8 @@ void Dataset::edit() {
   if (rows_.empty()) throw DatasetError(QStringLiteral("Não há registro para alterar."));
   beforeEdit.fire(*this);
   Row& row = rows_[size_t(current_)];
-  editSnapshot_ = row.values;
-  if (row.original.isEmpty()) row.original = row.values;
+  editSnapshot_ = valuesOf(row);
+  if (row.original.isEmpty()) row.original = editSnapshot_;
   modified_ = false;
   state_ = DatasetState::Edit;
 }
@@ -85,9 +85,9 @@ void Dataset::insertAt(int position) {
   beforeInsert.fire(*this);
 
   Row row;
-  row.values.reserve(fieldCount());
-  for (const Field& field : fields_) row.values.append(typedNull(field.def.type));
-  row.original = row.values;
+  row.cells = qsizetype(cells_.size());
+  for (const Field& field : fields_) cells_.push_back(typedNull(field.def.type));
+  row.original = valuesOf(row);
   notify([position](DatasetObserver& o) { o.aboutToInsertRow(position); });
   rows_.insert(rows_.begin() + position, std::move(row));
   notify([position](DatasetObserver& o) { o.rowInserted(position); });
@@ -107,7 +107,7 @@ void Dataset::post() {
   if (state_ == DatasetState::Insert) {
     markPending(row, UpdateStatus::Inserted);
   } else if (row.status == UpdateStatus::Unmodified) {
-    if (rowDiffers(row.values, editSnapshot_)) {
+    if (rowDiffers(cellsOf(row), editSnapshot_)) {
       markPending(row, UpdateStatus::Modified);
     } else {
       row.original.clear();
@@ -135,7 +135,7 @@ void Dataset::cancel() {
     return;
   }
   Row& row = rows_[size_t(current_)];
-  row.values = editSnapshot_;
+  setValues(row, editSnapshot_);
   if (row.status == UpdateStatus::Unmodified) row.original.clear();
   editSnapshot_.clear();
   const int position = current_;
@@ -160,7 +160,7 @@ void Dataset::remove() {
   notify([position](DatasetObserver& o) { o.rowRemoved(position); });
   // A row inserted here and never applied simply goes.
   if (row.status != UpdateStatus::Inserted) {
-    if (row.original.isEmpty()) row.original = row.values;
+    if (row.original.isEmpty()) row.original = valuesOf(row);
     markPending(row, UpdateStatus::Deleted);
     deleted_.push_back(std::move(row));
   }
@@ -181,7 +181,7 @@ void Dataset::setFieldValue(const QString& name, const QVariant& value) {
   } catch (const DbError&) {
     throw unreadableInput(def, value.toString(), QString());
   }
-  QVariant& cell = rows_[size_t(current_)].values[index];
+  QVariant& cell = cellsOf(rows_[size_t(current_)])[index];
   if (sameValue(cell, typed)) return;
   cell = std::move(typed);
   modified_ = true;
@@ -204,7 +204,7 @@ bool Dataset::recordChanged() const {
   const Row& row = rows_[size_t(current_)];
   for (int i = 0; i < fieldCount(); ++i) {
     if (fields_[size_t(i)].def.calculated) continue;
-    const QVariant& current = row.values.at(i);
+    const QVariant& current = cellsOf(row)[i];
     if (state_ == DatasetState::Insert ? !current.isNull()
                                        : current.toString() != originalValue(row, i).toString()) {
       return true;

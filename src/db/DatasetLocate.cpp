@@ -36,10 +36,10 @@ int Dataset::findRow(const QStringList& fields, const QVariantList& values, bool
     wanted << normalizedValue(values[i], field(indexes.back()).type);
   }
   for (int row = 0; row < recordCount(); ++row) {
-    const QList<QVariant>& rowValues = rows_[size_t(row)].values;
+    const QVariant* rowValues = cellsOf(rows_[size_t(row)]);
     bool matches = true;
     for (size_t i = 0; i < indexes.size() && matches; ++i) {
-      matches = sameValue(rowValues.at(indexes[i]), wanted.at(qsizetype(i)), caseInsensitive);
+      matches = sameValue(rowValues[indexes[i]], wanted.at(qsizetype(i)), caseInsensitive);
     }
     if (matches) return row;
   }

@@ -40,6 +40,13 @@ struct FieldDef {
   // Portuguese, shown in the session's language); rules keep reading the
   // value itself, never what is shown.
   FieldDef& shownAs(std::function<QString(const QString&)> words) { displayWords = std::move(words); return *this; }
+  // A Text field that reads a stored date as "dd/MM/yyyy hh:mm:ss" (what the
+  // server's TO_CHAR(d, 'DD/MM/YYYY HH24:MI:SS') answers): the query selects
+  // the date itself and the text is made while reading, not by a function
+  // call per row in SQL.
+  FieldDef& asDateTimeText() { dateTimeText = true; return *this; }
+  // A stored field the query does not return: Dataset::afterRead fills it.
+  FieldDef& asFilledAfterRead() { filledAfterRead = true; return *this; }
 
   QString caption() const { return label.isEmpty() ? name : label; }
 
@@ -52,6 +59,8 @@ struct FieldDef {
   bool calculated = false;  // not read from the query: filled by Dataset::calcFields
   int width = 0;            // preferred width in characters; 0 lets the view decide
   std::function<QString(const QString&)> displayWords;  // shownAs; none shows the text as it is
+  bool dateTimeText = false;  // see asDateTimeText()
+  bool filledAfterRead = false;  // see asFilledAfterRead()
 };
 
 // The statements that write a dataset's cached changes, in the module's Oracle

@@ -28,7 +28,7 @@ QVariantMap Dataset::bindsFor(const Row& row) const {
   QVariantMap binds;
   for (int i = 0; i < fieldCount(); ++i) {
     const QString name = fields_[size_t(i)].def.name.toUpper();
-    binds.insert(name, row.values.at(i));
+    binds.insert(name, cellsOf(row)[i]);
     binds.insert(QStringLiteral("OLD_") + name, originalValue(row, i));
   }
   return binds;
@@ -89,7 +89,7 @@ void Dataset::cancelUpdates() {
   for (int i = 0; i < recordCount(); ++i) {
     Row& row = rows_[size_t(i)];
     if (row.status == UpdateStatus::Unmodified) continue;
-    row.values = row.original;
+    setValues(row, row.original);
     row.original.clear();
     row.status = UpdateStatus::Unmodified;
     runCalcFields(i);

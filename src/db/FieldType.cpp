@@ -12,6 +12,7 @@ namespace pcp::db {
 namespace {
 
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kShownDateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
 QVariant nullOf(FieldType type) {
   switch (type) {
@@ -42,8 +43,9 @@ double toNumber(const QVariant& raw) {
 // Reads the day of a stored date ('YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS')
 // digit by digit; an invalid QDate when the text is in another form. Going
 // through a local-time QDateTime costs some 30 microseconds a cell on Qt 6.4.
-QDate storedDay(const QString& text) {
-  if (text.size() != 10 && !(text.size() == 19 && text.at(10) == u' ')) return {};
+template <typename Text>
+QDate storedDayIn(const Text& text) {
+  if (text.size() != 10 && !(text.size() == 19 && text.at(10).unicode() == u' ')) return {};
   int parts[3] = {0, 0, 0};
   const int ends[3] = {4, 7, 10};
   int position = 0;
@@ -53,9 +55,30 @@ QDate storedDay(const QString& text) {
       if (c < u'0' || c > u'9') return {};
       parts[part] = parts[part] * 10 + (c - u'0');
     }
-    if (part < 2 && text.at(position) != u'-') return {};
+    if (part < 2 && text.at(position).unicode() != u'-') return {};
   }
   return QDate(parts[0], parts[1], parts[2]);
+}
+
+// 'YYYY-MM-DD HH:MM:SS' (or the day alone) rearranged into
+// 'DD/MM/YYYY HH:MM:SS' character by character; empty when the text is in
+// another form.
+QString rearrangedStoredMoment(const QString& text) {
+  if (text.size() != 10 && !(text.size() == 19 && text.at(10) == u' ')) return {};
+  static constexpr int kDigits[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  for (int at : kDigits) {
+    if (at >= text.size()) break;
+    if (text.at(at) < u'0' || text.at(at) > u'9') return {};
+  }
+  if (text.at(4) != u'-' || text.at(7) != u'-') return {};
+  const QChar* c = text.constData();
+  const bool hasTime = text.size() == 19;
+  const QChar zero(u'0');
+  const QChar shown[19] = {c[8],  c[9],  u'/', c[5], c[6], u'/', c[0], c[1], c[2], c[3], u' ',
+                           hasTime ? c[11] : zero, hasTime ? c[12] : zero, u':',
+                           hasTime ? c[14] : zero, hasTime ? c[15] : zero, u':',
+                           hasTime ? c[17] : zero, hasTime ? c[18] : zero};
+  return QString(shown, 19);
 }
 
 // Stored dates are ISO text; a driver may also hand back a QDate/QDateTime.
@@ -93,7 +116,7 @@ QVariant fromDatabase(const QVariant& raw, FieldType type) {
     }
     case FieldType::Date: {
       if (raw.metaType() == QMetaType::fromType<QString>()) {
-        const QDate day = storedDay(raw.toString());
+        const QDate day = storedDayIn(raw.toString());
         if (day.isValid()) return day;
       }
       return toDateTime(raw).date();
@@ -102,6 +125,17 @@ QVariant fromDatabase(const QVariant& raw, FieldType type) {
     case FieldType::Flag: return int(std::lround(toNumber(raw)));
   }
   return raw;
+}
+
+QDate storedDay(QLatin1StringView text) { return storedDayIn(text); }
+
+QVariant dateTimeTextFromDatabase(const QVariant& raw) {
+  if (raw.isNull()) return nullOf(FieldType::Text);
+  if (raw.metaType() == QMetaType::fromType<QString>()) {
+    QString shown = rearrangedStoredMoment(*static_cast<const QString*>(raw.constData()));
+    if (!shown.isEmpty()) return shown;
+  }
+  return toDateTime(raw).toString(kShownDateTimeFormat);
 }
 
 QVariant toDatabase(const QVariant& value) {

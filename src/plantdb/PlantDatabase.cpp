@@ -43,6 +43,13 @@ QSqlDatabase prepare(QSqlDatabase db, const OpenOptions& options) {
     execOrThrow(db, QStringLiteral("PRAGMA journal_mode = WAL"));
   }
   execOrThrow(db, QStringLiteral("PRAGMA busy_timeout = 5000"));
+  // Two months of a line's orders on a plant of a million orders read tens
+  // of megabytes of pages and sort several: a larger cache than SQLite's 2 MB
+  // keeps most of them for the next listing and the sort in memory. It is a
+  // limit, taken as needed, and it counts in the host's memory (kept under
+  // 150 MB with the planner open on such a plant).
+  execOrThrow(db, QStringLiteral("PRAGMA cache_size = -24576"));
+  execOrThrow(db, QStringLiteral("PRAGMA temp_store = MEMORY"));
   applyMigrations(db);
   installServerSide(db);
   return db;

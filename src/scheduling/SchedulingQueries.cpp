@@ -45,21 +45,15 @@ struct PartColumns {
       "0 SITUACAO_FECHAMENTO, 0 SITUACAO_INSUMOS, 0 POSSUI_INSUMOS, 0 ATIVA_ENTRADA, 0 ATIVA_SAIDA");
 };
 
-// The hours history as the history package answers it (SITUACAO_TABELA_PCP:
-// "Iniciada" while a period is open, "Finalizada" once periods exist, else
-// "Programada"; SITUACAO_HISTORICO: the open period's situation, "P" when
-// none is open), read through the (order, end) index instead of two package
-// calls per row.
+// The hours history in one pass over the (order, end, situation) index:
+// Null without periods, 'C' when every period is closed, 'O' followed by the
+// highest situation of the open periods (an open one outranks any closed).
+// The screen decodes it as the history package answers (OrderRowsRead.h).
+// COALESCE keeps an open period without a situation 'O' on both servers.
 const char* const kHistory = R"(
-       CASE WHEN EXISTS (SELECT 1 FROM ZELTA_PCP.HISTORICO_HORAS_TABELA_PCP H
-                          WHERE H.ID_TABELA_PCP = T.ID_TABELA_PCP AND H.DATA_FIM IS NULL) THEN 'Iniciada'
-            WHEN EXISTS (SELECT 1 FROM ZELTA_PCP.HISTORICO_HORAS_TABELA_PCP H
-                          WHERE H.ID_TABELA_PCP = T.ID_TABELA_PCP) THEN 'Finalizada'
-            ELSE 'Programada' END D_SITUACAO_TABELA_PCP,
-       NVL((SELECT MAX(H.SITUACAO) FROM ZELTA_PCP.HISTORICO_HORAS_TABELA_PCP H
-             WHERE H.ID_TABELA_PCP = T.ID_TABELA_PCP AND H.DATA_FIM IS NULL),
-           CASE WHEN EXISTS (SELECT 1 FROM ZELTA_PCP.HISTORICO_HORAS_TABELA_PCP H
-                              WHERE H.ID_TABELA_PCP = T.ID_TABELA_PCP) THEN 'P' END) SITUACAO_HISTORICO)";
+       (SELECT MAX(CASE WHEN H.DATA_FIM IS NULL THEN 'O' || COALESCE(H.SITUACAO, '') ELSE 'C' END)
+          FROM ZELTA_PCP.HISTORICO_HORAS_TABELA_PCP H
+         WHERE H.ID_TABELA_PCP = T.ID_TABELA_PCP) HISTORICO_HORAS)";
 
 const char* const kLineColumns = R"(
        L.DESCRICAO DESCRICAO_LINHA, L.TIPO_PROCESSO, L.CODIGO_EMPRESA CODIGO_EMPRESA_LINHA, L.PESAGEM,
@@ -72,16 +66,15 @@ QString orderPart(const PartColumns& part, const QString& where) {
   return QStringLiteral(R"(
 SELECT :TIPO TIPO, T.OPERACAO, T.JUSTIFICATIVA_REPROCESSO, T.ID_TABELA_PCP, T.CODIGO_EMPRESA, T.ID_ORDEM_VENDA,
        OV.DESCRICAO DESCRICAO_ORDEM_VENDA, T.SITUACAO,
-       TO_CHAR(T.DATA_ABERTURA, 'DD/MM/YYYY HH24:MI:SS') DATA_ABERTURA,
-       TO_CHAR(T.DATA_ENCERRAMENTO, 'DD/MM/YYYY HH24:MI:SS') DATA_ENCERRAMENTO,
-       T.PRIORIDADE, T.ORIGEM, T.DESCRICAO, SUBSTR(T.DESCRICAO, 1, 60) DESCRICAO_OP, T.FINALIZA_ORDEM_AUTOMATICO,
+       T.DATA_ABERTURA, T.DATA_ENCERRAMENTO,
+       T.PRIORIDADE, T.ORIGEM, T.DESCRICAO, T.FINALIZA_ORDEM_AUTOMATICO,
        T.DATA_PROGRAMACAO, T.ID_FAMILIA,
        T.QUANTIDADE, F.CODIGO_FAMILIA, F.DESCRICAO DESCRICAO_FAMILIA, F.PESO_MEDIO, F.RENDIMENTO_TOTAL,
-       NVL((SELECT MAX(N.PROCESSADO) FROM ZELTA_PCP.NECESSIDADE_BRUTA N
-             WHERE N.ID_TABELA_PCP = T.ID_TABELA_PCP), 0) PROCESSADO,
+       COALESCE((SELECT MAX(N.PROCESSADO) FROM ZELTA_PCP.NECESSIDADE_BRUTA N
+                  WHERE N.ID_TABELA_PCP = T.ID_TABELA_PCP), 0) PROCESSADO,
        T.ID_LINHA_PRODUCAO, %1,
        T.DATA_FECHAMENTO, T.USUARIO_FECHAMENTO, T.DATA_ENCERRAMENTO DT_ENC_EXIBICAO, T.DATA_FINALIZACAO_CONSUMO,
-       NVL(T.LOTE_ABATE_ETIQUETA, 0) LOTE_ABATE_ETIQUETA, %2,
+       COALESCE(T.LOTE_ABATE_ETIQUETA, 0) LOTE_ABATE_ETIQUETA, %2,
        T.ID_ENTIDADE_TERCEIRA, T.LIBERADO, T.DATA_LIBERADO, T.USUARIO_LIBERADO, T.ID_RECEPCAO_PRODUTO,
        T.ID_TABELA_PCP_MAE, T.PRODUCAO_CONJUNTA, %3, R.CERTIFICADO_SANITARIO, %4, 0 TABELA_MAE
   FROM ZELTA_PCP.TABELA_PCP T
@@ -102,12 +95,11 @@ QString motherPart() {
   return QStringLiteral(R"(
 SELECT :TIPO TIPO, NULL OPERACAO, NULL JUSTIFICATIVA_REPROCESSO, M.ID_TABELA_PCP_MAE ID_TABELA_PCP,
        M.CODIGO_EMPRESA, NULL ID_ORDEM_VENDA, NULL DESCRICAO_ORDEM_VENDA, NULL SITUACAO, NULL DATA_ABERTURA,
-       NULL DATA_ENCERRAMENTO, 0 PRIORIDADE, NULL ORIGEM, M.DESCRICAO, SUBSTR(M.DESCRICAO, 1, 60) DESCRICAO_OP,
-       0 FINALIZA_ORDEM_AUTOMATICO,
+       NULL DATA_ENCERRAMENTO, 0 PRIORIDADE, NULL ORIGEM, M.DESCRICAO, 0 FINALIZA_ORDEM_AUTOMATICO,
        M.DATA_PROGRAMACAO, M.ID_FAMILIA, 0 QUANTIDADE, F.CODIGO_FAMILIA, F.DESCRICAO DESCRICAO_FAMILIA,
        0 PESO_MEDIO, 0 RENDIMENTO_TOTAL, 0 PROCESSADO, M.ID_LINHA_PRODUCAO, %1,
        NULL DATA_FECHAMENTO, NULL USUARIO_FECHAMENTO, NULL DT_ENC_EXIBICAO, NULL DATA_FINALIZACAO_CONSUMO,
-       0 LOTE_ABATE_ETIQUETA, NULL D_SITUACAO_TABELA_PCP, NULL SITUACAO_HISTORICO, NULL ID_ENTIDADE_TERCEIRA,
+       0 LOTE_ABATE_ETIQUETA, NULL HISTORICO_HORAS, NULL ID_ENTIDADE_TERCEIRA,
        0 LIBERADO, NULL DATA_LIBERADO, NULL USUARIO_LIBERADO, NULL ID_RECEPCAO_PRODUTO,
        M.ID_TABELA_PCP_MAE, 0 PRODUCAO_CONJUNTA, NULL CODIGO_ENTIDADE_TERC, NULL NOME_FANTASIA,
        NULL NOME_FORNECEDOR, NULL CERTIFICADO_SANITARIO, ' ' PROCESSO, 0 SELECIONADO, 0 TURNO1, 0 TURNO2,
@@ -149,11 +141,14 @@ PartColumns processedColumns() {
 QString mainTableSql() {
   // Generic and scheduled orders are separate branches so that each one is a
   // plain lookup on the (line, day) index; the branch of the other kind is
-  // switched off by :TIPO before any row is read.
-  const QString generic = QStringLiteral(
-      "NVL(T.ORIGEM, ' ') <> 'I' AND :TIPO = 'G' AND T.DATA_PROGRAMACAO IS NULL AND T.SITUACAO = :SITUACAO");
-  const QString scheduled = QStringLiteral(
-      "NVL(T.ORIGEM, ' ') <> 'I' AND :TIPO = 'P' AND T.DATA_PROGRAMACAO >= :JANELA_INICIO AND T.DATA_PROGRAMACAO < :JANELA_FIM");
+  // switched off by :TIPO before any row is read. The column list carries no
+  // function per row: dates are formatted and the planner's places counted
+  // while the rows are read (OrderRowsRead.h).
+  const QString notProcessed = QStringLiteral("(T.ORIGEM IS NULL OR T.ORIGEM <> 'I')");
+  const QString generic = notProcessed + QStringLiteral(
+      " AND :TIPO = 'G' AND T.DATA_PROGRAMACAO IS NULL AND T.SITUACAO = :SITUACAO");
+  const QString scheduled = notProcessed + QStringLiteral(
+      " AND :TIPO = 'P' AND T.DATA_PROGRAMACAO >= :JANELA_INICIO AND T.DATA_PROGRAMACAO < :JANELA_FIM");
   const QString processedGeneric = QStringLiteral(
       "T.ORIGEM = 'I' AND :TIPO = 'G' AND T.DATA_PROGRAMACAO IS NULL AND T.SITUACAO = :SITUACAO");
   const QString processedScheduled = QStringLiteral(
@@ -162,12 +157,8 @@ QString mainTableSql() {
   const PartColumns processed = processedColumns();
   const QStringList parts{orderPart(others, generic), orderPart(others, scheduled), orderPart(processed, processedGeneric),
                           orderPart(processed, processedScheduled), motherPart()};
-  // CAMPO_RESOURCE: the row's place among the rows of its day, mothers first,
-  // so that the orders of one day take separate planner rows.
   return QStringLiteral(R"(/*PRG# 7173*/
-SELECT U.*,
-       ROW_NUMBER() OVER (PARTITION BY TRUNC(U.DATA_PROGRAMACAO)
-                          ORDER BY U.TABELA_MAE DESC, U.PRIORIDADE, U.ID_TABELA_PCP) - 1 CAMPO_RESOURCE
+SELECT U.*
   FROM (%1) U
  ORDER BY CASE WHEN :TIPO = 'P' THEN TRUNC(U.DATA_PROGRAMACAO) END, U.TABELA_MAE DESC, U.PROCESSO, U.PRIORIDADE,
           U.ID_TABELA_PCP)")

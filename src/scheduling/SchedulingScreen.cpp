@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "db/Query.h"
+#include "scheduling/OrderRowsRead.h"
 #include "scheduling/OrderStatements.h"
 #include "scheduling/SchedulingQueries.h"
 #include "services/Lookups.h"
@@ -47,7 +48,12 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
   look(SchedulingCommand::LiberarOP).visible = false;
 }
 
+void SchedulingScreen::translateRowTexts() {
+  rowTexts_ = {tr("OP Mãe: "), tr("OP: "), tr("Processo: "), tr("Possui")};
+}
+
 void SchedulingScreen::retranslate() {
+  translateRowTexts();
   setCaption(tr("Programação de Produção"));
   look(SchedulingCommand::Copiar).caption = tr("C&opiar");
   look(SchedulingCommand::OPMae).caption = tr("N&ova OP Mãe");
@@ -70,14 +76,14 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("SELECIONADO", FieldType::Flag, QString()).asReadOnly(),
       FieldDef("ID_TABELA_PCP_MAE", FieldType::Integer, tr("OP Mãe")).asHidden(),
       {"ID_TABELA_PCP", FieldType::Integer, tr("O.P.")},
-      {"DATA_ABERTURA", FieldType::Text, tr("Data Abertura")},
+      FieldDef("DATA_ABERTURA", FieldType::Text, tr("Data Abertura")).asDateTimeText(),
       FieldDef("DATA_PROGRAMACAO", FieldType::DateTime, tr("Programação"), QStringLiteral("dd/MM/yyyy")),
       {"DESCRICAO", FieldType::Text, tr("Descrição")},
       {"DESCRICAO_FAMILIA", FieldType::Text, tr("Família")},
       {"QUANTIDADE", FieldType::Number, tr("Quantidade"), QStringLiteral(",0")},
       {"PRIORIDADE", FieldType::Integer, tr("Prioridade")},
       FieldDef("DESCRICAO_ORIGEM", FieldType::Text, tr("Origem")).asCalculated().shownAs(&services::orders::shownWords),
-      {"DATA_ENCERRAMENTO", FieldType::Text, tr("Data Fechamento")},
+      FieldDef("DATA_ENCERRAMENTO", FieldType::Text, tr("Data Fechamento")).asDateTimeText(),
       FieldDef("PROCESSO", FieldType::Text, tr("Processo")).asHidden(),
       FieldDef("ATIVA_ENTRADA", FieldType::Flag, tr("Ent")).asReadOnly(),
       FieldDef("ATIVA_SAIDA", FieldType::Flag, tr("Saí")).asReadOnly(),
@@ -93,7 +99,7 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("SITUACAO", FieldType::Text).asHidden(),
       FieldDef("LIBERADO", FieldType::Flag).asHidden(),
       FieldDef("TABELA_MAE", FieldType::Integer).asHidden(),
-      FieldDef("CAMPO_RESOURCE", FieldType::Integer).asHidden(),
+      FieldDef("CAMPO_RESOURCE", FieldType::Integer).asHidden().asFilledAfterRead(),
       FieldDef("PROCESSADO", FieldType::Integer).asHidden(),
       FieldDef("ID_LINHA_PRODUCAO", FieldType::Integer).asHidden(),
       FieldDef("CODIGO_EMPRESA", FieldType::Integer).asHidden(),
@@ -109,14 +115,15 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("DT_ENC_EXIBICAO", FieldType::DateTime).asHidden(),
       FieldDef("DATA_FECHAMENTO", FieldType::DateTime).asHidden(),
       FieldDef("POSSUI_INSUMOS", FieldType::Flag).asHidden(),
-      FieldDef("D_SITUACAO_TABELA_PCP", FieldType::Text).asHidden(),
-      FieldDef("SITUACAO_HISTORICO", FieldType::Text).asHidden(),
+      FieldDef("D_SITUACAO_TABELA_PCP", FieldType::Text).asHidden().asFilledAfterRead(),
+      FieldDef("SITUACAO_HISTORICO", FieldType::Text).asHidden().asFilledAfterRead(),
+      FieldDef("HISTORICO_HORAS", FieldType::Text).asHidden(),
       FieldDef("DESCRICAO_SITUACAO", FieldType::Text).asHidden().asCalculated().shownAs(&services::orders::shownWords),
       FieldDef("DESC_TIPO_PROCESSO", FieldType::Text).asHidden().asCalculated().shownAs(&services::orders::shownWords),
       FieldDef("NUMERO_DESCRICAO_OP", FieldType::Text).asHidden().asCalculated(),
       // The description the planner item shows: cut to 60 characters as read,
       // the whole one once the row is saved.
-      FieldDef("DESCRICAO_OP", FieldType::Text).asHidden(),
+      FieldDef("DESCRICAO_OP", FieldType::Text).asHidden().asFilledAfterRead(),
       // What the order's save reads, writes or derives.
       FieldDef("TIPO", FieldType::Text).asHidden(),
       FieldDef("CODIGO_FAMILIA", FieldType::Integer).asHidden(),
@@ -135,7 +142,14 @@ void SchedulingScreen::declareMainTable() {
       FieldDef("ID_ORDEM_VENDA", FieldType::Integer).asHidden(),
   });
   orders.setKeyFields({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")});
-  orders.calcFields.add([](db::CalcRow& row) {
+  // Read once per open, not per row (a translation lookup costs more than
+  // the rest of the row's calculation).
+  orders.afterRead.add([this](db::Dataset& d) {
+    translateRowTexts();
+    fillReadOrderFields(d);
+  });
+  orders.calcFields.add([this](db::CalcRow& row) {
+    const RowTexts& texts = rowTexts_;
     const bool mae = row.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
     const QString origem = row.value(QStringLiteral("ORIGEM")).toString();
     const QString tipoProcesso =
@@ -146,7 +160,7 @@ void SchedulingScreen::declareMainTable() {
     row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
     const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
     row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
-                 (mae ? tr("OP Mãe: ") : tr("OP: ")) + numero + QLatin1Char('\n') + tr("Processo: ") +
+                 (mae ? texts.opMae : texts.op) + numero + QLatin1Char('\n') + texts.processo +
                      services::orders::shownWords(tipoProcesso) +
                      QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO_OP")).toString());
     const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
@@ -158,7 +172,7 @@ void SchedulingScreen::declareMainTable() {
     const bool industrializado = origem == kTipoIndustrializado;
     if (industrializado) {
       row.setValue(QStringLiteral("DESC_POSSUI_INSUMOS"),
-                   isOne(row.value(QStringLiteral("POSSUI_INSUMOS"))) ? tr("Possui") : QStringLiteral("-"));
+                   isOne(row.value(QStringLiteral("POSSUI_INSUMOS"))) ? texts.possui : QStringLiteral("-"));
     }
     row.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
                  services::orders::situacaoTabelaPcp({origem,

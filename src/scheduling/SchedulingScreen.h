@@ -186,6 +186,11 @@ class SchedulingScreen : public framework::BrowseForm {
   void onPrint() override;
 
  private:
+  // The translated parts of the texts calcFields composes for every row.
+  struct RowTexts {
+    QString opMae, op, processo, possui;
+  };
+  void translateRowTexts();
   void declareMainTable();
   void readParameters();
   void bindMainTable();
@@ -233,6 +238,7 @@ class SchedulingScreen : public framework::BrowseForm {
   bool plannerSourceActive_ = false;
   PlannerStart plannerStart_;
   int ordersLoaded_ = 0;
+  RowTexts rowTexts_;
   ReleaseSelection selection_;
   db::Dataset tabelaMae_;
   QList<qlonglong> plannerSelection_;

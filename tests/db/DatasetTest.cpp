@@ -111,6 +111,52 @@ TEST_F(DatasetTest, CalculatedFieldsAreFilledOnOpenAndAfterAFieldChange) {
   EXPECT_TRUE(products_->isNull(QStringLiteral("DOBRO")));
 }
 
+
+// Fields the query leaves to code: filled after the read as if read (the row
+// stays clean, a later edit compares with them and writes them), and a
+// stored date read as the text screens show.
+TEST_F(DatasetTest, FieldsFilledAfterTheReadCountAsRead) {
+  Dataset items(connection_, QStringLiteral("SELECT ID, DESCRICAO, DATA_PRODUCAO FROM ZELTA_PCP.TESTE_PRODUTO ORDER BY ID"));
+  items.addFields({{QStringLiteral("ID"), FieldType::Integer},
+                   {QStringLiteral("DESCRICAO"), FieldType::Text},
+                   FieldDef(QStringLiteral("DATA_PRODUCAO"), FieldType::Text).asDateTimeText(),
+                   FieldDef(QStringLiteral("POSICAO"), FieldType::Integer).asFilledAfterRead()});
+  items.setCachedOnly(true);
+  items.afterRead.add([](Dataset& d) {
+    const int position = d.fieldIndex(QStringLiteral("POSICAO"));
+    for (int row = 0; row < d.recordCount(); ++row) d.setReadValue(row, position, d.recordCount() - row);
+  });
+  items.open();
+  EXPECT_EQ(items.integer(QStringLiteral("POSICAO")), 4);
+  EXPECT_EQ(items.fieldValue(QStringLiteral("POSICAO")).metaType().id(), QMetaType::LongLong);
+  EXPECT_EQ(items.text(QStringLiteral("DATA_PRODUCAO")), QStringLiteral("05/03/2024 00:00:00"));
+  items.moveTo(2);
+  EXPECT_TRUE(items.isNull(QStringLiteral("DATA_PRODUCAO")));
+  EXPECT_FALSE(items.updatesPending());
+  EXPECT_THROW(items.setReadValue(0, 0, 1), DatasetError) << "only while reading";
+
+  items.edit();
+  EXPECT_FALSE(items.recordChanged());
+  items.setFieldValue(QStringLiteral("POSICAO"), 9);
+  items.post();
+  EXPECT_EQ(items.oldValue(QStringLiteral("POSICAO")), QVariant(2LL));
+  EXPECT_EQ(items.integer(QStringLiteral("POSICAO")), 9);
+}
+
+TEST(DateTimeText, RearrangesStoredMomentsAndRefusesWhatIsNoDate) {
+  struct Case {
+    QVariant stored;
+    QVariant shown;
+  } const cases[]{
+      {QStringLiteral("2024-03-05 14:07:09"), QStringLiteral("05/03/2024 14:07:09")},
+      {QStringLiteral("2024-12-31"), QStringLiteral("31/12/2024 00:00:00")},
+      {QDateTime(QDate(2024, 2, 29), QTime(8, 5, 1)), QStringLiteral("29/02/2024 08:05:01")},  // a server's DATE
+      {QStringLiteral("2024-03-05T14:07:09"), QStringLiteral("05/03/2024 14:07:09")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dateTimeTextFromDatabase(c.stored), c.shown) << c.stored.toString().toStdString();
+  EXPECT_TRUE(dateTimeTextFromDatabase(QVariant()).isNull());
+  EXPECT_THROW(dateTimeTextFromDatabase(QStringLiteral("2024-13-45 99:99:99x")), DbError);
+}
 TEST_F(DatasetTest, LocateFindsExactMatchesAndStaysPutOtherwise) {
   products_->open();
   const struct {

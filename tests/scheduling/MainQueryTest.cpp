@@ -2,6 +2,7 @@
 // the planner window, the generic tab and the planner positions.
 
 #include "SchedulingFixture.h"
+#include "scheduling/OrderRowsRead.h"
 #include "scheduling/SchedulingQueries.h"
 
 namespace pcp::test {
@@ -68,6 +69,39 @@ TEST_F(DerivedSituation, FollowsTheHistoryRulesOfEachOrigin) {
               value("SELECT ZELTA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(:ID) FROM DUAL", {{"ID", id}})
                   .toString());
   }
+}
+
+TEST(HistoryState, DecodesTheOnePassColumnAsThePackageAnswers) {
+  struct Case {
+    QString column;
+    QString situacao, historico;
+  } const cases[]{
+      {QString(), "Programada", QString()},
+      {"C", "Finalizada", "P"},
+      {"OS", "Iniciada", "S"},
+      {"OA", "Iniciada", "A"},
+      {"O", "Iniciada", "P"},  // an open period without a situation
+  };
+  for (const Case& c : cases) {
+    const auto state = scheduling::historyState(c.column);
+    EXPECT_EQ(state.situacaoTabelaPcp, c.situacao) << c.column.toStdString();
+    EXPECT_EQ(state.situacaoHistorico, c.historico) << c.column.toStdString();
+    EXPECT_EQ(state.situacaoHistorico.isNull(), c.historico.isNull());
+  }
+}
+
+// The place ignores the order the rows come in (the grid sorts processed
+// orders by their process first).
+TEST(PlacesOnDay, CountWithinADayMothersFirstThenPriorityThenNumber) {
+  using Key = scheduling::DayPlaceKey;
+  const QDate monday(2024, 3, 11);
+  const QDate tuesday(2024, 3, 12);
+  const std::vector<Key> rows{
+      {monday, false, 5, 10},  {monday, false, 1, 11},  {monday, true, 0, 3},   {tuesday, false, 2, 12},
+      {monday, false, 1, 9},   {std::nullopt, false, 1, 20}, {monday, false, std::nullopt, 30},
+      {std::nullopt, false, std::nullopt, 21},
+  };
+  EXPECT_EQ(scheduling::placesOnDay(rows), (std::vector<int>{4, 3, 0, 0, 2, 1, 1, 0}));
 }
 
 TEST(PlannerWindow, UsesOracleMonthArithmeticWithWholeDays) {

@@ -43,9 +43,21 @@ QStringList schemaV3() {
   };
 }
 
+// Version 4: the scheduling screen reads, for every order it lists, the
+// hours-history state and the processed flag from these indexes alone.
+QStringList schemaV4() {
+  return {
+      "DROP INDEX ZELTA_PCP.IX_HISTORICO_HORAS_OP",
+      "CREATE INDEX ZELTA_PCP.IX_HISTORICO_HORAS_OP ON ZELTA_PCP.HISTORICO_HORAS_TABELA_PCP "
+      "(ID_TABELA_PCP, DATA_FIM, SITUACAO)",
+      "DROP INDEX ZELTA_PCP.IX_NECESSIDADE_BRUTA_OP",
+      "CREATE INDEX ZELTA_PCP.IX_NECESSIDADE_BRUTA_OP ON ZELTA_PCP.NECESSIDADE_BRUTA (ID_TABELA_PCP, PROCESSADO)",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}};
   return list;
 }
 
