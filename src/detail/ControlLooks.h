@@ -113,6 +113,11 @@ inline const QString kInsumos = QStringLiteral("Insumos");
 inline const QString kInsumosConjunto = QStringLiteral("InsumosConjunto");
 inline const QString kEncerramentoAutomatico = QStringLiteral("EncerramentoAutomatico");
 inline const QString kEncerramentoManual = QStringLiteral("EncerramentoManual");
+// Every grid above, for the check of the look names over them.
+inline QStringList all() {
+  return {kItens, kMateriaPrima, kSobras, kMateriaPrimaManual, kInsumos, kInsumosConjunto, kEncerramentoAutomatico,
+          kEncerramentoManual};
+}
 
 inline QString editavel(const QString& grid) { return grid + QStringLiteral(".Editavel"); }
 inline QString turnosEditaveis(const QString& grid) { return grid + QStringLiteral(".TurnosEditaveis"); }

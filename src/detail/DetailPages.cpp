@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <initializer_list>
 
+#include "detail/OrderDetailLookNames.h"
+
 namespace pcp::detail {
 
 namespace {
@@ -59,12 +61,7 @@ void orderByOrigin(PageLayout& layout, const PageRuleInputs& in) {
 
 }  // namespace
 
-QString pageName(DetailPage page) {
-  static const std::array<const char*, kDetailPageCount> kNames{
-      "TabMixCorte", "TabItensProduzir", "TabMateriaPrima", "TabSobra",          "TabEscalaAbate",
-      "tbInsumos",   "tbOutrosInsumosConjunto", "tbFechamento", "tb_BeneficiamentoEx"};
-  return QString::fromLatin1(kNames[size_t(page)]);
-}
+QString pageName(DetailPage page) { return QString::fromLatin1(looks::kPages[size_t(page)]); }
 
 QString pageCaption(DetailPage page) {
   switch (page) {

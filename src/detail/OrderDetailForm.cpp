@@ -1,6 +1,7 @@
 #include "detail/OrderDetailForm.h"
 
 #include "db/Query.h"
+#include "detail/OrderDetailLookNames.h"
 #include "detail/OrderDetailSql.h"
 #include "framework/search/SearchDialogs.h"
 #include "module/ExceptionHandler.h"
@@ -19,20 +20,21 @@ namespace {
 // situation disables (buttons of the pages included: they read it when
 // they arrive).
 const QStringList kEditingControls{
-    "Panel1",           "B_Novo",           "B_Grava",          "b_addItem",
-    "btnAlterarTara",   "b_excluiItem",     "b_imprime_etiqueta", "b_addMateria",
-    "b_modificaMateria", "b_excluiMateria", "b_adicionarInsumo", "b_AtualizaInsumos",
-    "B_AtualizaMateriaPrima", "b_excluirInsumo", "Insumos.Adiciona", "Insumos.Exclui",
-    "btnAdicionaMateriaPrimaManual", "btnExcluiMateriaPrimaManual", "SpeedButton1", "SpeedButton3",
-    "SpeedButton5",     "SpeedButton7",     "chkTurno1",        "chkTurno2",
-    "chkTurno3",        "chkTurno4",        "btnAdicionaSobra", "btnAlteraSobra",
-    "btnExcluiSobra",   "TabMixCorte"};
+    looks::kPanel, looks::kNovo, looks::kGrava, looks::kAddItem, looks::kAlterarTara, looks::kExcluiItem,
+    looks::kImprimeEtiqueta, looks::kAddMateria, looks::kModificaMateria, looks::kExcluiMateria,
+    looks::kAdicionarInsumo, looks::kAtualizaInsumos, looks::kAtualizaMateriaPrima, looks::kExcluirInsumo,
+    looks::kInsumosAdiciona, looks::kInsumosExclui, looks::kAdicionaMateriaPrimaManual,
+    looks::kExcluiMateriaPrimaManual, looks::kMixCorteButtons[0], looks::kMixCorteButtons[1],
+    looks::kMixCorteButtons[2], looks::kMixCorteButtons[3], looks::kTurnos[0], looks::kTurnos[1], looks::kTurnos[2],
+    looks::kTurnos[3], looks::kAdicionaSobra, looks::kAlteraSobra, looks::kExcluiSobra,
+    looks::kPages[size_t(DetailPage::MixCorte)]};
 // Grids whose cells the person may edit while the order is open.
 const QStringList kEditingGrids{grids::editavel(grids::kItens), grids::editavel(grids::kEncerramentoAutomatico),
                                 grids::editavel(grids::kInsumos), grids::turnosEditaveis(grids::kItens)};
-const QStringList kReprocessControls{"b_addItem", "btnAlterarTara", "b_excluiItem", "b_addMateria", "b_excluiMateria"};
-const QStringList kMaterialControls{"b_addMateria", "b_excluiMateria", "b_modificaMateria"};
-const QStringList kJustificativa{"DBMemo1", "Label13"};
+const QStringList kReprocessControls{looks::kAddItem, looks::kAlterarTara, looks::kExcluiItem, looks::kAddMateria,
+                                     looks::kExcluiMateria};
+const QStringList kMaterialControls{looks::kAddMateria, looks::kExcluiMateria, looks::kModificaMateria};
+const QStringList kJustificativa{looks::kJustificativa, looks::kJustificativaCaption};
 
 }  // namespace
 
@@ -57,10 +59,10 @@ OrderDetailForm::OrderDetailForm(scheduling::SchedulingScreen& screen, framework
                       {"DATA_FECHAMENTO", db::FieldType::DateTime, tr("Fechamento"), QStringLiteral("dd/MM/yyyy")},
                       {"DATA_ENCERRAMENTO", db::FieldType::DateTime, tr("Encerramento"), QStringLiteral("dd/MM/yyyy")}});
   // B_Pausar is designed hidden and disabled and never shown.
-  controls_.setVisible(QStringLiteral("B_Pausar"), false);
-  controls_.setEnabled(QStringLiteral("B_Pausar"), false);
+  controls_.setVisible(looks::kPausar, false);
+  controls_.setEnabled(looks::kPausar, false);
   Q_TurnoProducao.addFields({{"ID_TURNO_PRODUCAO", db::FieldType::Integer}, {"DESCRICAO", db::FieldType::Text}});
-  registerCommand(QStringLiteral("B_Fechar"), [this] { B_FecharClick(); });
+  registerCommand(looks::kFechar, [this] { B_FecharClick(); });
   createEditors(editors);
 }
 
@@ -76,7 +78,7 @@ OrderDetailForm::~OrderDetailForm() {
 framework::SearchForm& OrderDetailForm::search() const { return search_ ? *search_ : framework::pesquisaGlobal5(); }
 
 void OrderDetailForm::setOperacaoEnabled(bool enabled) {
-  controls_.setEnabled(QStringLiteral("cxDBRadioGroup1"), enabled);
+  controls_.setEnabled(looks::kOperacao, enabled);
   Q_EMIT controlsChanged();
 }
 
@@ -116,13 +118,13 @@ void OrderDetailForm::FormShow() {
   const QString situacao = headerText(QStringLiteral("SITUACAO"));
   const QString encerrar = situacao == QLatin1String("C") ? tr("&Reativar Produção") : tr("&Encerrar Produção");
   if (situacao == QLatin1String("A") || situacao == QLatin1String("P") || situacao == QLatin1String("C")) {
-    controls_.setCaption(QStringLiteral("b_EncerrarFechamento"), encerrar);
+    controls_.setCaption(looks::kEncerrarFechamento, encerrar);
   }
   screen_.setarCaptionBotaoFechar();
   fecharAcao_ = screen_.costClosing();
-  controls_.setCaption(QStringLiteral("B_Fechar"), scheduling::SchedulingScreen::costClosingCaption(fecharAcao_),
+  controls_.setCaption(looks::kFechar, scheduling::SchedulingScreen::costClosingCaption(fecharAcao_),
                        tr("Fechar Ordem de Produção"));
-  controls_.setEnabled(QStringLiteral("B_Fechar"), bool(FecharReabrirOP));
+  controls_.setEnabled(looks::kFechar, bool(FecharReabrirOP));
   HabilitaBotoes();
   applyFamilyEditing();
 
@@ -130,27 +132,27 @@ void OrderDetailForm::FormShow() {
   distribuiProducaoOrdemVenda_ = 0;
   VerificaReprocesso();
   // The line is chosen on the screen, never here.
-  controls_.setEnabled({QStringLiteral("DBEdit6"), QStringLiteral("b_linha")}, false);
+  controls_.setEnabled({looks::kLinha, looks::kLinhaSearch}, false);
   // The input and closing pages load for the pages the order finally shows.
   notifyLayout(true);
   applyLoteAbatePanel();
   applyProdutoMateriaPrimaColumns();
   if (materiaPrimaManualEditor_) materiaPrimaManualEditor_->forgetLastWeighing();
 
-  controls_.setCaption(QStringLiteral("b_encerrarOpTendal"),
-                       controls_[QStringLiteral("b_EncerrarFechamento")].caption);
-  controls_.setVisible(QStringLiteral("b_encerrarOpTendal"), !layout_.pageControlVisible);
+  controls_.setCaption(looks::kEncerrarOpTendal, controls_[looks::kEncerrarFechamento].caption);
+  controls_.setVisible(looks::kEncerrarOpTendal, !layout_.pageControlVisible);
   ExibeTurnoProducao();
   AjustaQntdTurnos();
   applySituacaoCor();
   cxDBRadioGroup1Exit();
   applyReleaseCaption();
-  controls_.setEnabled(QStringLiteral("B_LiberarProgramacao"), true);
+  controls_.setEnabled(looks::kLiberarProgramacao, true);
 
-  controls_.setVisible(QStringLiteral("pnlRecepcaoProdutos"),
-                       Q_Parametros.isOpen() && isOne(Q_Parametros.fieldValue(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))));
+  controls_.setVisible(
+      looks::kRecepcaoPanel,
+      Q_Parametros.isOpen() && isOne(Q_Parametros.fieldValue(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))));
   const bool parcial = screen_.hasLine() && screen_.Q_Empresa().flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
-  controls_.setVisible({QStringLiteral("pnlEncerramentoInsumos"), QStringLiteral("pnlEncerramentoInsumosConjunta")}, parcial);
+  controls_.setVisible({looks::kEncerramentoInsumosPanel, looks::kEncerramentoInsumosConjuntaPanel}, parcial);
   const bool brc = Q_ParametroMateriais.isOpen() && isOne(Q_ParametroMateriais.fieldValue(QStringLiteral("UTILIZA_NORMATIVA_BRC")));
   const QString rastreado = QStringLiteral("INSUMO_RASTREADO");
   controls_.setVisible(grids::column(grids::kInsumos, rastreado), brc && layout_.isVisible(DetailPage::Insumos));
@@ -172,8 +174,8 @@ void OrderDetailForm::reopenStatus() {
 void OrderDetailForm::applyFamilyEditing() {
   const bool novo = header().state() == db::DatasetState::Insert;
   const bool semFamilia = header().isNull(QStringLiteral("CODIGO_FAMILIA"));
-  controls_.setEnabled({QStringLiteral("DBEdit1"), QStringLiteral("b_familia")}, novo || semFamilia);
-  controls_.setEnabled({QStringLiteral("cxDBRadioGroup1"), QStringLiteral("AdrockDBDateTimeEdit1")}, novo);
+  controls_.setEnabled({looks::kFamilia, looks::kFamiliaSearch}, novo || semFamilia);
+  controls_.setEnabled({looks::kOperacao, looks::kProgramacao}, novo);
 }
 
 void OrderDetailForm::applySituacaoCor() {
@@ -192,9 +194,9 @@ void OrderDetailForm::applySituacaoCor() {
 void OrderDetailForm::applyReleaseCaption() {
   const QVariant liberado = header().fieldValue(QStringLiteral("LIBERADO"));
   if (!liberado.isNull() && liberado.toInt() != 0) {
-    controls_.setCaption(QStringLiteral("B_LiberarProgramacao"), tr("&Desfazer Liberação"), tr("Voltar OP para Digitação"));
+    controls_.setCaption(looks::kLiberarProgramacao, tr("&Desfazer Liberação"), tr("Voltar OP para Digitação"));
   } else {
-    controls_.setCaption(QStringLiteral("B_LiberarProgramacao"), tr("&Liberar OP"), tr("Liberar a OP para a Produção"));
+    controls_.setCaption(looks::kLiberarProgramacao, tr("&Liberar OP"), tr("Liberar a OP para a Produção"));
   }
 }
 
@@ -209,8 +211,8 @@ void OrderDetailForm::VerificaSituacao() {
   controls_.setEnabled(kEditingGrids, editavel);
   // Never disabled by the situation (the item editor keeps its own limits),
   // but recorded, so the page that arrives reads this rule's answer.
-  controls_.setEnabled(QStringLiteral("b_modificaItem"), true);
-  if (cancelada && !liberado) controls_.setEnabled(QStringLiteral("b_EncerrarFechamento"), false);
+  controls_.setEnabled(looks::kModificaItem, true);
+  if (cancelada && !liberado) controls_.setEnabled(looks::kEncerrarFechamento, false);
   controls_.setEnabled(grids::editavel(grids::kEncerramentoManual), situacao != QLatin1String("X") && situacao != QLatin1String("C"));
   if (editavel) applyPageLayout();
   for (const auto& page : pages_) page->onSituacao(*this, editavel);
@@ -225,7 +227,7 @@ void OrderDetailForm::VerificaReprocesso() {
     const bool emFluxo = situacao == QLatin1String("A") || situacao == QLatin1String("C") || situacao == QLatin1String("P");
     const bool bloqueado =
         emFluxo && isOne(services::LeConfiguracao(screen_.connection(), QStringLiteral("UTILIZA_WF_PRODUCAO")));
-    controls_.setEnabled(QStringLiteral("DBMemo1"), !bloqueado);
+    controls_.setEnabled(looks::kJustificativa, !bloqueado);
     controls_.setEnabled(kReprocessControls, !bloqueado);
   }
   if (situacao == QLatin1String("C")) controls_.setEnabled(kMaterialControls, false);
@@ -235,7 +237,7 @@ void OrderDetailForm::VerificaReprocesso() {
 void OrderDetailForm::HabilitaBotoes() {
   const QString situacao = headerText(QStringLiteral("SITUACAO"));
   const bool editando = header().state() == db::DatasetState::Edit;
-  controls_.setEnabled(QStringLiteral("b_EncerrarFechamento"),
+  controls_.setEnabled(looks::kEncerrarFechamento,
                        editando && (situacao == QLatin1String("A") || situacao == QLatin1String("C")));
   Q_EMIT controlsChanged();
 }
@@ -249,17 +251,15 @@ void OrderDetailForm::applyPageLayout(bool announce) {
   layout_ = layOutPages(pageInputs());
   // The person's page stays while the rule gives the same pages and opening page.
   if (layout_.shown() != before.shown() || layout_.active != before.active) paginaAtiva_ = layout_.active;
-  controls_.setVisible(QStringLiteral("PageControl1"), layout_.pageControlVisible);
-  controls_.setVisible({QStringLiteral("DBEdit5"), QStringLiteral("lblPrioridade")}, layout_.prioridadeVisible);
-  controls_.setVisible(QStringLiteral("gbMateriaPrimaManual"), layout_.materiaPrimaManualVisible);
+  controls_.setVisible(looks::kPageControl, layout_.pageControlVisible);
+  controls_.setVisible({looks::kPrioridade, looks::kPrioridadeCaption}, layout_.prioridadeVisible);
+  controls_.setVisible(looks::kMateriaPrimaManualBox, layout_.materiaPrimaManualVisible);
   if (headerText(QStringLiteral("TIPO_PROCESSO")) == QLatin1String("B") ||
       Q_Linha.text(QStringLiteral("TIPO_PROCESSO")) == QLatin1String("B")) {
-    controls_.setEnabled(QStringLiteral("cxDBRadioGroup1"), false);
+    controls_.setEnabled(looks::kOperacao, false);
   }
   if (layout_.itemButtonsLocked) {
-    controls_.setEnabled({QStringLiteral("b_addItem"), QStringLiteral("b_excluiItem"), QStringLiteral("b_addMateria"),
-                          QStringLiteral("b_excluiMateria")},
-                         false);
+    controls_.setEnabled({looks::kAddItem, looks::kExcluiItem, looks::kAddMateria, looks::kExcluiMateria}, false);
   }
   notifyLayout(announce);
   Q_EMIT controlsChanged();
@@ -284,8 +284,8 @@ PageRuleInputs OrderDetailForm::pageInputs() const {
 // The slaughter-lot rule of the labels: the line decides whether an order
 // may choose it, and once lots were labelled it can no longer change.
 void OrderDetailForm::applyLoteAbatePanel() {
-  const QString panel = QStringLiteral("pnlLoteAbateEtiqueta");
-  const QString box = QStringLiteral("DBCheckBoxObrigatorioLoteAbate");
+  const QString panel = looks::kLoteAbatePanel;
+  const QString box = looks::kLoteAbate;
   const bool linha = Q_Linha.isOpen() && !Q_Linha.isEmpty();
   const bool exigeLote = linha && Q_Linha.flag(QStringLiteral("LOTE_ABATE_ETIQUETA"));
   const bool porOrdem = linha && Q_Linha.flag(QStringLiteral("LOTE_ABATE_ETIQUETA_OP"));
@@ -313,7 +313,7 @@ void OrderDetailForm::applyLoteAbatePanel() {
 }
 
 void OrderDetailForm::DBCheckBoxObrigatorioLoteAbateClick(bool marcado) {
-  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"))) return;
+  if (!headerEditing() || !controls_.isEnabled(looks::kLoteAbate)) return;
   setHeader(QStringLiteral("LOTE_ABATE_ETIQUETA"), marcado ? 1 : 0);
 }
 
@@ -329,7 +329,7 @@ bool OrderDetailForm::verifica_habilitado_ue() {
 
 // A released, closed or cancelled order is not saved from here, whichever
 // command or question asks.
-bool OrderDetailForm::maySave() const { return controls_.isEnabled(QStringLiteral("B_Grava")); }
+bool OrderDetailForm::maySave() const { return controls_.isEnabled(looks::kGrava); }
 
 bool OrderDetailForm::gravar() {
   if (!maySave() || !isCommandEnabled(framework::DetailCommand::Grava)) return false;
@@ -338,14 +338,14 @@ bool OrderDetailForm::gravar() {
 }
 
 bool OrderDetailForm::novo() {
-  if (!controls_.isEnabled(QStringLiteral("B_Novo"))) return false;
+  if (!controls_.isEnabled(looks::kNovo)) return false;
   if (!B_NovoClick()) return false;
   HabilitaBotoes();
   return true;
 }
 
 void OrderDetailForm::B_FecharClick() {
-  if (!FecharReabrirOP || !controls_.isEnabled(QStringLiteral("B_Fechar"))) return;
+  if (!FecharReabrirOP || !controls_.isEnabled(looks::kFechar)) return;
   const QString id = headerText(QStringLiteral("ID_TABELA_PCP"));
   struct StatusAgain {
     OrderDetailForm& form;

@@ -3,6 +3,7 @@
 // registry, saving the header for a page's action, and closing.
 
 #include "detail/OrderDetailForm.h"
+#include "detail/OrderDetailLookNames.h"
 
 namespace pcp::detail {
 
@@ -11,15 +12,17 @@ namespace {
 // A command whose enabling is another control's: the hanging line's tool-bar
 // closing runs only while the closing page's own button may.
 QString frameEnablingControl(const QString& command) {
-  if (command == QLatin1String("b_encerrarOpTendal")) return QStringLiteral("b_EncerrarFechamento");
+  if (command == looks::kEncerrarOpTendal) return looks::kEncerrarFechamento;
   return command;
 }
 
 // The commands that open each editor, unavailable while its slot is empty.
-const QStringList kItemEditorCommands{"b_addItem", "b_modificaItem"};
-const QStringList kMateriaPrimaEditorCommands{"b_addMateria", "b_modificaMateria", "btnAdicionaSobra", "btnAlteraSobra"};
-const QStringList kMateriaPrimaManualEditorCommands{"btnAdicionaMateriaPrimaManual"};
-const QStringList kInsumosEditorCommands{"b_adicionarInsumo", "btnAddInsumosProdConjunta", "Insumos.Adiciona"};
+const QStringList kItemEditorCommands{looks::kAddItem, looks::kModificaItem};
+const QStringList kMateriaPrimaEditorCommands{looks::kAddMateria, looks::kModificaMateria, looks::kAdicionaSobra,
+                                              looks::kAlteraSobra};
+const QStringList kMateriaPrimaManualEditorCommands{looks::kAdicionaMateriaPrimaManual};
+const QStringList kInsumosEditorCommands{looks::kAdicionarInsumo, looks::kAddInsumosProdConjunta,
+                                         looks::kInsumosAdiciona};
 
 template <class Port>
 std::unique_ptr<Port> frameCreateEditor(const OrderDetailEditorFactory<Port>& factory, OrderDetailForm& form,
@@ -124,7 +127,7 @@ void OrderDetailForm::gravarCabecalho() {
 
 void OrderDetailForm::FormClose() {
   for (const auto& p : pages_) p->onClose(*this);
-  controls_.setEnabled(QStringLiteral("Panel1"), true);
+  controls_.setEnabled(looks::kPanel, true);
   Q_EMIT controlsChanged();
 }
 

@@ -4,13 +4,14 @@
 #include "db/Query.h"
 #include "db/TransactionScope.h"
 #include "detail/OrderDetailForm.h"
+#include "detail/OrderDetailLookNames.h"
 #include "detail/OrderDetailSql.h"
 #include "framework/search/SearchForm.h"
 #include "module/Refusal.h"
 #include "scheduling/SchedulingScreen.h"
 #include "services/Lookups.h"
-#include "services/orders/OrderCodes.h"
 #include "services/ValueKinds.h"
+#include "services/orders/OrderCodes.h"
 
 namespace pcp::detail {
 
@@ -70,8 +71,7 @@ void OrderDetailForm::FieldExit(const QString& field) {
 // ---- Family ----------------------------------------------------------------------
 
 void OrderDetailForm::b_familiaClick() {
-  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("Panel1")) ||
-      !controls_.isEnabled(QStringLiteral("b_familia"))) {
+  if (!headerEditing() || !controls_.isEnabled(looks::kPanel) || !controls_.isEnabled(looks::kFamiliaSearch)) {
     return;
   }
   const QVariant itens = db::Query::scalar(screen_.connection(), sql::possuiItens(),
@@ -136,7 +136,7 @@ void OrderDetailForm::AtualizaTotalPeso() {
 // ---- Line ------------------------------------------------------------------------
 
 void OrderDetailForm::b_linhaClick() {
-  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("b_linha"))) return;
+  if (!headerEditing() || !controls_.isEnabled(looks::kLinhaSearch)) return;
   const double atual = header().number(QStringLiteral("ID_LINHA_PRODUCAO"));
   const QVariant empresa = screen_.hasLine() ? screen_.Q_Empresa().fieldValue(QStringLiteral("CODIGO_EMPRESA")) : QVariant();
   if (!searchInto({.sql = sql::pesquisaLinha(),
@@ -217,8 +217,8 @@ void OrderDetailForm::ExibeOperacao() {
 }
 
 void OrderDetailForm::selecionarOperacao(int index) {
-  if (!headerEditing() || index < 0 || index >= operacoes_.size() ||
-      !controls_.isEnabled(QStringLiteral("cxDBRadioGroup1")) || !controls_.isEnabled(QStringLiteral("Panel1"))) {
+  if (!headerEditing() || index < 0 || index >= operacoes_.size() || !controls_.isEnabled(looks::kOperacao) ||
+      !controls_.isEnabled(looks::kPanel)) {
     return;
   }
   operacaoIndex_ = index;
@@ -244,11 +244,11 @@ void OrderDetailForm::cxDBRadioGroup1Exit() {
     }
   };
   if (operacao == QLatin1String("P") || operacao == QLatin1String("C")) {
-    controls_.setVisible({QStringLiteral("DBMemo1"), QStringLiteral("Label13")}, false);
+    controls_.setVisible({looks::kJustificativa, looks::kJustificativaCaption}, false);
     ativar(operacao == QLatin1String("P"));
   } else if (operacao == QLatin1String("R")) {
-    controls_.setVisible({QStringLiteral("DBMemo1"), QStringLiteral("Label13")}, true);
-    controls_.setEnabled(QStringLiteral("DBMemo1"), true);
+    controls_.setVisible({looks::kJustificativa, looks::kJustificativaCaption}, true);
+    controls_.setEnabled(looks::kJustificativa, true);
     const bool workflow = isOne(services::LeConfiguracao(screen_.connection(), QStringLiteral("UTILIZA_WF_PRODUCAO")));
     if (!workflow) {
       ativar(false);
@@ -270,7 +270,7 @@ void OrderDetailForm::AdrockDBDateTimeEdit1Exit() {
 // ---- Shifts ------------------------------------------------------------------------
 
 void OrderDetailForm::ExibeTurnoProducao() {
-  controls_.setVisible(QStringLiteral("pnlTurnoProducao"),
+  controls_.setVisible(looks::kTurnoPanel,
                        screen_.hasLine() && screen_.Q_Empresa().flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO")));
 }
 
@@ -278,8 +278,8 @@ void OrderDetailForm::AjustaQntdTurnos() {
   turnos_.fill(false);
   controls_.setVisible(grids::bandaTurnos(grids::kItens), false);
   for (int turno = 1; turno <= 4; ++turno) {
-    controls_.setVisible({QStringLiteral("chkTurno%1").arg(turno), grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(turno))},
-                         false);
+    controls_.setVisible(
+        {looks::kTurnos[size_t(turno - 1)], grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(turno))}, false);
   }
   if (!screen_.hasLine() || !screen_.Q_Empresa().flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO"))) return;
   controls_.setVisible(grids::bandaTurnos(grids::kItens), true);
@@ -289,13 +289,13 @@ void OrderDetailForm::AjustaQntdTurnos() {
     const qlonglong id = turnos.integer(QStringLiteral("ID_TURNO_PRODUCAO"));
     if (id < 1 || id > 4) continue;
     turnos_[size_t(id - 1)] = true;
-    controls_.setVisible(QStringLiteral("chkTurno%1").arg(id), true);
+    controls_.setVisible(looks::kTurnos[size_t(id - 1)], true);
     controls_.setVisible(grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(id)), true);
   }
 }
 
 void OrderDetailForm::chkTurnoClick(int turno, bool marcado) {
-  if (turno < 1 || turno > 4 || !headerEditing() || !controls_.isEnabled(QStringLiteral("chkTurno%1").arg(turno))) return;
+  if (turno < 1 || turno > 4 || !headerEditing() || !controls_.isEnabled(looks::kTurnos[size_t(turno - 1)])) return;
   const QString column = kTurnoColumns.at(turno - 1);
   setHeader(column, marcado ? 1 : 0);
   AtualizaTurnoItens(header().integer(QStringLiteral("ID_TABELA_PCP")), marcado ? 1 : 0, column);
@@ -314,8 +314,7 @@ void OrderDetailForm::AtualizaTurnoItens(qlonglong vOP, int vValor, const QStrin
 // ---- Reception order ---------------------------------------------------------------
 
 void OrderDetailForm::b_pesquisarecepcaoClick() {
-  if (!headerEditing() || !controls_.isEnabled(QStringLiteral("Panel1")) ||
-      !controls_.isEnabled(QStringLiteral("DBEditRecepcaoProdiuto"))) {
+  if (!headerEditing() || !controls_.isEnabled(looks::kPanel) || !controls_.isEnabled(looks::kRecepcao)) {
     return;
   }
   const bool escolhida = searchInto(

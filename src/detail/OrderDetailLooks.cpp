@@ -3,6 +3,7 @@
 // arrives.
 
 #include "detail/OrderDetailForm.h"
+#include "detail/OrderDetailLookNames.h"
 #include "services/ValueKinds.h"
 
 namespace pcp::detail {
@@ -29,7 +30,7 @@ void OrderDetailForm::applyLineLooks() {
   for (const QString& grid : kMateriaPrimaGrids) {
     controls_.setVisible(grids::column(grid, QStringLiteral("CODIGO_UNIDADE_MEDIDA")), unidade);
   }
-  controls_.setVisible(QStringLiteral("pnlAtualizaMateriaPrima"), lineSays("GERA_MATERIA_PRIMA_PRODUTO"));
+  controls_.setVisible(looks::kAtualizaMateriaPrimaPanel, lineSays("GERA_MATERIA_PRIMA_PRODUTO"));
 }
 
 // Under the first stock version a company may leave the raw material's

@@ -1,7 +1,6 @@
 #include "detail/OrderDetailView.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -16,7 +15,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "detail/OrderDetailLookNames.h"
 #include "module/DateText.h"
 #include "services/Controls.h"
 #include "services/orders/OrderValueWords.h"
@@ -30,8 +31,8 @@ struct ToolBarCommand {
   const char* name;
   int tag;
 };
-const std::array<ToolBarCommand, 4> kOwnCommands{{{"B_Pausar", 6}, {"B_Fechar", 7}, {"b_encerrarOpTendal", 8},
-                                                   {"B_LiberarProgramacao", 9}}};
+const std::array<ToolBarCommand, 4> kOwnCommands{
+    {{looks::kPausar, 6}, {looks::kFechar, 7}, {looks::kEncerrarOpTendal, 8}, {looks::kLiberarProgramacao, 9}}};
 
 QString colourStyle(SituacaoCor cor) {
   switch (cor) {
@@ -50,12 +51,12 @@ std::unique_ptr<QDialog> OrderDetailForm::createDialog(QWidget* parent) {
 }
 
 OrderDetailView::OrderDetailView(OrderDetailForm& form, QWidget* parent) : DetailView(form, parent), form_(form) {
-  setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
+  setObjectName(looks::kWindow);
   auto* layout = new QVBoxLayout(contentArea());
   layout->setContentsMargins(0, 0, 0, 0);
   buildHeader();
   buildPages();
-  layout->addWidget(findChild<QWidget*>(QStringLiteral("Panel1")));
+  layout->addWidget(findChild<QWidget*>(looks::kPanel));
   layout->addWidget(pageControl_, 1);
   buildToolBar();
   retranslate();
@@ -101,7 +102,7 @@ QLabel* OrderDetailView::addFieldText(const QString& field, const QString& name)
 
 void OrderDetailView::buildPages() {
   pageControl_ = new QTabWidget(contentArea());
-  pageControl_->setObjectName(QStringLiteral("PageControl1"));
+  pageControl_->setObjectName(looks::kPageControl);
   for (int i = 0; i < kDetailPageCount; ++i) {
     auto* page = new QWidget(pageControl_);
     page->setObjectName(pageName(DetailPage(i)));
@@ -156,11 +157,11 @@ void OrderDetailView::retranslate() {
       {"lblAbertura", tr("Data de Abertura")},
       {"lblFamilia", tr("Família")},
       {"lblDescricao", tr("Descrição")},
-      {"lblPrioridade", tr("Prioridade")},
+      {looks::kPrioridadeCaption, tr("Prioridade")},
       {"lblProgramacao", tr("Programação")},
       {"lblLinha", tr("Linha")},
       {"lblOperacao", tr("Operação")},
-      {"Label13", tr("Justificativa")},
+      {looks::kJustificativaCaption, tr("Justificativa")},
       {"lblTurno", tr("Turno")},
       {"lblRecepcao", tr("Recepção Produto")},
       {"lblEncerramento", tr("Encerramento")},
@@ -169,8 +170,8 @@ void OrderDetailView::retranslate() {
   captions_.value(QStringLiteral("lblFechamento"))->setText(tr("Fechamento"));
   for (int i = 0; i < 4; ++i) turnos_[size_t(i)]->setText(tr("%1o.").arg(i + 1));
   loteAbate_->setText(tr("Obrigatório Lote Abate nas Etiquetas produzidas"));
-  findChild<QAction*>(QStringLiteral("B_Pausar"))->setText(tr("&Pausar"));
-  findChild<QAction*>(QStringLiteral("b_encerrarOpTendal"))->setText(tr("Encerrar Produção"));
+  findChild<QAction*>(looks::kPausar)->setText(tr("&Pausar"));
+  findChild<QAction*>(looks::kEncerrarOpTendal)->setText(tr("Encerrar Produção"));
   renderOperacoes();
   renderPages();
 }
@@ -327,7 +328,7 @@ void OrderDetailView::renderLooks() {
     a->setEnabled(form_.commandEnabled(a->objectName()));
   }
   // The line and a day that cannot change look like the form's background.
-  for (const char* name : {"DBEdit6", "AdrockDBDateTimeEdit1"}) {
+  for (const char* name : {looks::kLinha, looks::kProgramacao}) {
     if (auto* editor = findChild<QLineEdit*>(QLatin1String(name))) {
       editor->setStyleSheet(editor->isEnabled() ? QStringLiteral("QLineEdit { background: white; }") : QString());
     }

@@ -11,13 +11,14 @@
 #include <QToolButton>
 #include <array>
 
+#include "detail/OrderDetailLookNames.h"
 #include "detail/OrderDetailView.h"
 
 namespace pcp::detail {
 
 void OrderDetailView::buildHeader() {
   auto* panel = new QWidget(contentArea());
-  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setObjectName(looks::kPanel);
   auto* grid = new QGridLayout(panel);
   auto caption = [this](const char* name) {
     auto* label = new QLabel;
@@ -40,28 +41,28 @@ void OrderDetailView::buildHeader() {
   grid->addWidget(situacao_, 0, 4);
 
   grid->addWidget(caption("lblLinha"), 1, 0);
-  grid->addWidget(addFieldEditor(QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DBEdit6")), 1, 1);
-  auto* linha = button("b_linha", QStringLiteral("..."));
+  grid->addWidget(addFieldEditor(QStringLiteral("ID_LINHA_PRODUCAO"), looks::kLinha), 1, 1);
+  auto* linha = button(looks::kLinhaSearch, QStringLiteral("..."));
   connect(linha, &QToolButton::clicked, this, [this] { run([this] { form_.b_linhaClick(); }); });
   grid->addWidget(linha, 1, 2);
   grid->addWidget(addFieldText(QStringLiteral("DESCRICAO_LINHA"), QStringLiteral("DBText8")), 1, 3, 1, 2);
 
   grid->addWidget(caption("lblDescricao"), 2, 0);
-  grid->addWidget(addFieldEditor(QStringLiteral("DESCRICAO"), QStringLiteral("DBEdit4")), 2, 1, 1, 4);
-  grid->addWidget(caption("lblPrioridade"), 3, 0);
-  grid->addWidget(addFieldEditor(QStringLiteral("PRIORIDADE"), QStringLiteral("DBEdit5")), 3, 1);
+  grid->addWidget(addFieldEditor(QStringLiteral("DESCRICAO"), looks::kDescricao), 2, 1, 1, 4);
+  grid->addWidget(caption(looks::kPrioridadeCaption), 3, 0);
+  grid->addWidget(addFieldEditor(QStringLiteral("PRIORIDADE"), looks::kPrioridade), 3, 1);
   grid->addWidget(caption("lblProgramacao"), 3, 2);
-  grid->addWidget(addFieldEditor(QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("AdrockDBDateTimeEdit1")), 3, 3);
+  grid->addWidget(addFieldEditor(QStringLiteral("DATA_PROGRAMACAO"), looks::kProgramacao), 3, 3);
 
   grid->addWidget(caption("lblFamilia"), 4, 0);
-  grid->addWidget(addFieldEditor(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("DBEdit1")), 4, 1);
-  auto* familia = button("b_familia", QStringLiteral("..."));
+  grid->addWidget(addFieldEditor(QStringLiteral("CODIGO_FAMILIA"), looks::kFamilia), 4, 1);
+  auto* familia = button(looks::kFamiliaSearch, QStringLiteral("..."));
   connect(familia, &QToolButton::clicked, this, [this] { run([this] { form_.b_familiaClick(); }); });
   grid->addWidget(familia, 4, 2);
   grid->addWidget(addFieldText(QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("DBText1")), 4, 3, 1, 2);
 
   operacaoBox_ = new QWidget;
-  operacaoBox_->setObjectName(QStringLiteral("cxDBRadioGroup1"));
+  operacaoBox_->setObjectName(looks::kOperacao);
   new QHBoxLayout(operacaoBox_);
   operacao_ = new QButtonGroup(this);
   connect(operacao_, &QButtonGroup::idClicked, this, [this](int index) {
@@ -73,9 +74,9 @@ void OrderDetailView::buildHeader() {
   grid->addWidget(caption("lblOperacao"), 5, 0);
   grid->addWidget(operacaoBox_, 5, 1, 1, 4);
 
-  grid->addWidget(caption("Label13"), 6, 0);
+  grid->addWidget(caption(looks::kJustificativaCaption), 6, 0);
   justificativa_ = new QPlainTextEdit;
-  justificativa_->setObjectName(QStringLiteral("DBMemo1"));
+  justificativa_->setObjectName(looks::kJustificativa);
   justificativa_->setProperty(kFieldProperty, QStringLiteral("JUSTIFICATIVA_REPROCESSO"));
   justificativa_->setMaximumHeight(48);
   editors_.insert(QStringLiteral("JUSTIFICATIVA_REPROCESSO"), justificativa_);
@@ -83,12 +84,12 @@ void OrderDetailView::buildHeader() {
   grid->addWidget(justificativa_, 6, 1, 1, 4);
 
   auto* turnos = new QWidget;
-  turnos->setObjectName(QStringLiteral("pnlTurnoProducao"));
+  turnos->setObjectName(looks::kTurnoPanel);
   auto* turnosLayout = new QHBoxLayout(turnos);
   turnosLayout->addWidget(caption("lblTurno"));
   for (int i = 0; i < 4; ++i) {
     auto* box = new QCheckBox;
-    box->setObjectName(QStringLiteral("chkTurno%1").arg(i + 1));
+    box->setObjectName(looks::kTurnos[size_t(i)]);
     connect(box, &QCheckBox::clicked, this, [this, i](bool marcado) { run([this, i, marcado] { form_.chkTurnoClick(i + 1, marcado); }); });
     turnos_[size_t(i)] = box;
     turnosLayout->addWidget(box);
@@ -96,20 +97,20 @@ void OrderDetailView::buildHeader() {
   grid->addWidget(turnos, 7, 0, 1, 3);
 
   auto* lote = new QWidget;
-  lote->setObjectName(QStringLiteral("pnlLoteAbateEtiqueta"));
+  lote->setObjectName(looks::kLoteAbatePanel);
   loteAbate_ = new QCheckBox(lote);
-  loteAbate_->setObjectName(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"));
+  loteAbate_->setObjectName(looks::kLoteAbate);
   (new QHBoxLayout(lote))->addWidget(loteAbate_);
   connect(loteAbate_, &QCheckBox::clicked, this,
           [this](bool marcado) { run([this, marcado] { form_.DBCheckBoxObrigatorioLoteAbateClick(marcado); }); });
   grid->addWidget(lote, 7, 3, 1, 2);
 
   auto* recepcao = new QWidget;
-  recepcao->setObjectName(QStringLiteral("pnlRecepcaoProdutos"));
+  recepcao->setObjectName(looks::kRecepcaoPanel);
   auto* recepcaoLayout = new QHBoxLayout(recepcao);
   recepcaoLayout->addWidget(caption("lblRecepcao"));
-  recepcaoLayout->addWidget(addFieldEditor(QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("DBEditRecepcaoProdiuto")));
-  auto* pesquisa = button("b_pesquisarecepcao", QStringLiteral("..."));
+  recepcaoLayout->addWidget(addFieldEditor(QStringLiteral("ID_RECEPCAO_PRODUTO"), looks::kRecepcao));
+  auto* pesquisa = button(looks::kRecepcaoSearch, QStringLiteral("..."));
   connect(pesquisa, &QToolButton::clicked, this, [this] { run([this] { form_.b_pesquisarecepcaoClick(); }); });
   recepcaoLayout->addWidget(pesquisa);
   recepcaoLayout->addWidget(addFieldText(QStringLiteral("NOME_FORNECEDOR"), QStringLiteral("DBTextRecepcaoProdutos")));
@@ -131,10 +132,10 @@ void OrderDetailView::buildHeader() {
   const std::array<std::pair<const char*, const char*>, 7> kBuddies{{
       {"lblLinha", "ID_LINHA_PRODUCAO"},
       {"lblDescricao", "DESCRICAO"},
-      {"lblPrioridade", "PRIORIDADE"},
+      {looks::kPrioridadeCaption, "PRIORIDADE"},
       {"lblProgramacao", "DATA_PROGRAMACAO"},
       {"lblFamilia", "CODIGO_FAMILIA"},
-      {"Label13", "JUSTIFICATIVA_REPROCESSO"},
+      {looks::kJustificativaCaption, "JUSTIFICATIVA_REPROCESSO"},
       {"lblRecepcao", "ID_RECEPCAO_PRODUTO"},
   }};
   for (const auto& [label, field] : kBuddies) captions_.value(QLatin1String(label))->setBuddy(editorOf(QLatin1String(field)));

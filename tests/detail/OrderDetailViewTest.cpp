@@ -5,17 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QTabWidget>
-
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "DetailFixture.h"
 #include "StandInPage.h"
+#include "detail/ControlLooks.h"
+#include "detail/OrderDetailLookNames.h"
 #include "detail/OrderDetailView.h"
 #include "support/WindowFits.h"
 
@@ -125,6 +126,49 @@ TEST_F(DetailFixture, TheDetailWindowOpensFixedAtItsLayoutsSize) {
     if (const QString dir = qEnvironmentVariable("PCP_SCREENSHOT_DIR"); !dir.isEmpty()) {
       EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("detalhe.png"))));
     }
+  });
+}
+
+// Every look name of the detail form's table: the window's own parts are
+// widgets or actions of the real window, the pages' controls are not (their
+// pages build them), a virtual name's grid part is a grid, no name is given
+// to two parts, and every control a rule records is one of the table's.
+TEST_F(DetailFixture, EveryLookNameIsAPartOfTheWindow) {
+  addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  openLine();
+  editOrder(1, [&](OrderDetailForm& f) {
+    auto dialog = f.createDialog(nullptr);
+    const QWidget& view = *dialog;
+    const auto isPartOfWindow = [&](const QString& name) {
+      return view.objectName() == name || view.findChild<QWidget*>(name) || view.findChild<QAction*>(name);
+    };
+    QStringList names;
+    QStringList missing;
+    for (const char* name : detail::looks::windowParts()) {
+      names << QLatin1String(name);
+      if (!isPartOfWindow(names.last())) missing << names.last();
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+    QStringList claimedByWindow;
+    for (const char* name : detail::looks::pageParts()) {
+      names << QLatin1String(name);
+      if (isPartOfWindow(names.last())) claimedByWindow << names.last();
+    }
+    EXPECT_TRUE(claimedByWindow.isEmpty()) << claimedByWindow.join(", ").toStdString();
+    const QStringList grids = detail::grids::all();
+    for (const char* name : detail::looks::kVirtual) {
+      names << QLatin1String(name);
+      EXPECT_TRUE(grids.contains(names.last().section('.', 0, 0))) << name;
+    }
+    QStringList all = names;
+    EXPECT_EQ(all.removeDuplicates(), 0) << "a name given to two parts";
+
+    QStringList outsideTable;
+    for (const QString& recorded : f.controls().names()) {
+      const bool gridLook = grids.contains(recorded.section('.', 0, 0)) && recorded.contains('.');
+      if (!names.contains(recorded) && !gridLook) outsideTable << recorded;
+    }
+    EXPECT_TRUE(outsideTable.isEmpty()) << outsideTable.join(", ").toStdString();
   });
 }
 
