@@ -49,7 +49,13 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
 }
 
 void SchedulingScreen::translateRowTexts() {
-  rowTexts_ = {tr("OP Mãe: "), tr("OP: "), tr("Processo: "), tr("Possui")};
+  rowTexts_ = {tr("OP Mãe: "), tr("OP: "), tr("Processo: "), tr("Possui"), {}};
+}
+
+const QString& SchedulingScreen::RowTexts::shown(const QString& value) {
+  auto known = shownValues.constFind(value);
+  if (known == shownValues.constEnd()) known = shownValues.insert(value, services::orders::shownWords(value));
+  return *known;
 }
 
 void SchedulingScreen::retranslate() {
@@ -149,7 +155,7 @@ void SchedulingScreen::declareMainTable() {
     fillReadOrderFields(d);
   });
   orders.calcFields.add([this](db::CalcRow& row) {
-    const RowTexts& texts = rowTexts_;
+    RowTexts& texts = rowTexts_;
     const bool mae = row.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
     const QString origem = row.value(QStringLiteral("ORIGEM")).toString();
     const QString tipoProcesso =
@@ -160,8 +166,7 @@ void SchedulingScreen::declareMainTable() {
     row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
     const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
     row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
-                 (mae ? texts.opMae : texts.op) + numero + QLatin1Char('\n') + texts.processo +
-                     services::orders::shownWords(tipoProcesso) +
+                 (mae ? texts.opMae : texts.op) + numero + QLatin1Char('\n') + texts.processo + texts.shown(tipoProcesso) +
                      QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO_OP")).toString());
     const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
                                           row.value(QStringLiteral("PESO_MEDIO")).toDouble());

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <array>
 #include <functional>
@@ -189,6 +190,10 @@ class SchedulingScreen : public framework::BrowseForm {
   // The translated parts of the texts calcFields composes for every row.
   struct RowTexts {
     QString opMae, op, processo, possui;
+    // A data value in the session's language, looked up once per open: a
+    // translation lookup per row costs more than the rest of the row.
+    const QString& shown(const QString& value);
+    QHash<QString, QString> shownValues;
   };
   void translateRowTexts();
   void declareMainTable();
