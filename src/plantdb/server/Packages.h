@@ -25,5 +25,7 @@ void registerPkgHistoricoHoras(Session& session);
 
 // ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
 void registerPkgOrdemVenda(Session& session);
+// ZELTA_VEN.PKG_ORDEM_VENDA (VALIDA_PRE_PAGTO_FATURAMENTO).
+void registerPkgOrdemVendaPagamento(Session& session);
 
 }  // namespace pcp::plantdb::server
