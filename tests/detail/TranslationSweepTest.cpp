@@ -21,6 +21,7 @@
 
 #include "DetailFixture.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
@@ -214,10 +215,13 @@ class TranslationSweep : public DetailFixture {
 
   Captions detailDialog(qlonglong order, qlonglong line) {
     openLine(line);
+    if (addItemsPage_) form->addPage(std::make_unique<detail::ItensPage>(*form));
     Captions captions;
     editOrder(order, [&](detail::OrderDetailForm& f) { captions = modalFormCaptions(f); });
     return captions;
   }
+
+  bool addItemsPage_ = false;
 };
 
 TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
@@ -228,6 +232,11 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemsPage) {
+  addItemsPage_ = true;
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(1, kLinhaDesossa); });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
