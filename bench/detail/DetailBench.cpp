@@ -13,9 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -33,6 +31,7 @@
 #include "scheduling/SchedulingScreen.h"
 #include "scheduling/widgets/GroupingProxyModel.h"
 #include "support/Comparison.h"
+#include "support/RawStatement.h"
 
 namespace {
 
@@ -152,30 +151,13 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
   int rows = 0;
   withLargeOrder(*plant, [&](pcp::detail::ItensPage& itens) {
     const pcp::db::Dataset& items = itens.Q_ItemTabelaPCP;
-    pcp::db::Query translated(items.connection(), items.sql());
+    QVariantMap params;
     for (const char* name : {"ID_TABELA_PCP", "ID_LINHA_PRODUCAO", "TIPO_ORDEM", "CODIGO_EMPRESA"}) {
-      translated.bind(QLatin1String(name), items.param(QLatin1String(name)));
+      params.insert(QLatin1String(name), items.param(QLatin1String(name)));
     }
-    translated.exec();
-    const QString sql = translated.raw().lastQuery();
-    const QVariantList binds = translated.raw().boundValues();
+    const pcp::bench::TranslatedStatement statement = pcp::bench::translate(items.connection(), items.sql(), params);
     const QSqlDatabase db = QSqlDatabase::database(plant->connection);
-    for (auto _ : state) {
-      QSqlQuery query(db);
-      query.setForwardOnly(true);
-      if (!query.prepare(sql)) throw std::runtime_error(query.lastError().text().toStdString());
-      for (int i = 0; i < binds.size(); ++i) query.bindValue(i, binds.at(i));
-      if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-      rows = 0;
-      const int columns = query.record().count();
-      while (query.next()) {
-        for (int column = 0; column < columns; ++column) {
-          QVariant value = query.value(column);
-          benchmark::DoNotOptimize(value);
-        }
-        ++rows;
-      }
-    }
+    for (auto _ : state) rows = pcp::bench::readRaw(db, statement);
   });
   state.counters["rows"] = rows;
 }
