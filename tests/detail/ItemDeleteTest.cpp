@@ -120,3 +120,58 @@ TEST_F(ItemDelete, AStatementFailingMidDeleteDeletesNothing) {
 
 }  // namespace
 }  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// The box tare dialog as the planner fills it.
+class StandInTara : public detail::TaraDialogPort {
+ public:
+  StandInTara(bool confirma, QVariant tara, bool limpa) : confirma_(confirma), tara_(std::move(tara)), limpa_(limpa) {}
+  bool executar() override { return confirma_; }
+  QVariant tara() const override { return tara_; }
+  bool limparConteudo() const override { return limpa_; }
+
+ private:
+  bool confirma_;
+  QVariant tara_;
+  bool limpa_;
+};
+
+TEST_F(ItemDelete, TheBoxTareOfTheSelectedItems) {
+  struct Case {
+    const char* name;
+    bool confirma;
+    QVariant tara;
+    bool limpa;
+    QVariant expected;  // TARA_ORDEM_PRODUCAO of items 11 and 13 afterwards
+  };
+  const std::vector<Case> cases{
+      {"confirmed", true, 1.25, false, 1.25},
+      {"cleared", true, 3.5, true, QVariant()},
+      {"cancelled", false, 9.0, false, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET TARA_ORDEM_PRODUCAO = 0.5");
+    editors.tara = [c](detail::OrderDetailForm&) { return std::make_unique<StandInTara>(c.confirma, c.tara, c.limpa); };
+    withItems([&](detail::ItensPage& itens) {
+      person.clear();
+      itens.setSelecionados({11, 13});
+      EXPECT_TRUE(command([&] { EXPECT_TRUE(itens.runIfEnabled("btnAlterarTara")); }));
+      EXPECT_EQ(person.shownTexts(), c.confirma ? QStringList{"Processo de alteração da Tara Caixa Concluído!"}
+                                                : QStringList{});
+    });
+    for (qlonglong id : {11, 13}) {
+      const QVariant tara = itemColumn(id, "TARA_ORDEM_PRODUCAO");
+      EXPECT_EQ(tara.isNull(), c.expected.isNull()) << id;
+      if (!c.expected.isNull()) {
+        EXPECT_DOUBLE_EQ(tara.toDouble(), c.expected.toDouble()) << id;
+      }
+    }
+    EXPECT_EQ(itemColumn(12, "TARA_ORDEM_PRODUCAO").toDouble(), 0.5);
+  }
+}
+
+}  // namespace
+}  // namespace pcp::test
