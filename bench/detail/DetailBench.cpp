@@ -85,7 +85,9 @@ void exec(QSqlDatabase& db, const QString& sql) {
 // The scheduling screen on its first line's scheduled orders, the detail
 // form open on the first of them with 500 items of the plant's products
 // (some for a sales order) added uncommitted; `body` runs while it shows.
-void withLargeOrder(const Plant& plant, const std::function<void(pcp::detail::ItensPage&)>& body) {
+// salesOrderShare: one item in that many is for a sales order (0: none).
+void withLargeOrder(const Plant& plant, int salesOrderShare,
+                    const std::function<void(pcp::detail::ItensPage&)>& body) {
   QSqlDatabase db = QSqlDatabase::database(plant.connection);
   BenchInteraction person;
   auto connection = pcp::db::Connection::adopt(plant.connection);
@@ -110,10 +112,11 @@ void withLargeOrder(const Plant& plant, const std::function<void(pcp::detail::It
                "OV AS (SELECT MIN(ID_ORDEM_VENDA) ID FROM ZELTA_VEN__ORDEM_VENDA) "
                "SELECT (SELECT MAX(ID_ITEM_TABELA_PCP) FROM ZELTA_PCP__ITEM_TABELA_PCP) + K, %2, 1, "
                "P.SEQUENCIAL_PRODUTO, NULL, CASE K % 3 WHEN 0 THEN 'C' ELSE 'A' END, K * 1.5, "
-               "CASE K % 2 WHEN 0 THEN 'U' ELSE 'P' END, K, CASE WHEN K % 4 = 0 THEN OV.ID END, 1, 1234, K % 2 "
-               "FROM N JOIN P ON P.R = K % P.C CROSS JOIN OV")
+               "CASE K % 2 WHEN 0 THEN 'U' ELSE 'P' END, K, CASE WHEN %3 > 0 AND K % %3 = 0 THEN OV.ID END, 1, 1234, "
+               "K % 2 FROM N JOIN P ON P.R = K % P.C CROSS JOIN OV")
                    .arg(kItems)
-                   .arg(order));
+                   .arg(order)
+                   .arg(salesOrderShare));
   person.whileShown = [&] { body(itens); };
   try {
     form->AlteraRegistro(screen.MainTable());
@@ -124,9 +127,9 @@ void withLargeOrder(const Plant& plant, const std::function<void(pcp::detail::It
   exec(db, QStringLiteral("ROLLBACK"));
 }
 
-void pageOpen(benchmark::State& state, const Plant* plant) {
+void pageOpen(benchmark::State& state, const Plant* plant, int salesOrderShare) {
   int rows = 0;
-  withLargeOrder(*plant, [&](pcp::detail::ItensPage& itens) {
+  withLargeOrder(*plant, salesOrderShare, [&](pcp::detail::ItensPage& itens) {
     pcp::db::DatasetModel model(itens.Q_ItemTabelaPCP);
     pcp::scheduling::widgets::GroupingProxyModel grouping;
     grouping.setSourceModel(&model);
@@ -147,9 +150,9 @@ void pageOpen(benchmark::State& state, const Plant* plant) {
 }
 
 // The same statement as the page sends it, read column by column.
-void rawStatement(benchmark::State& state, const Plant* plant) {
+void rawStatement(benchmark::State& state, const Plant* plant, int salesOrderShare) {
   int rows = 0;
-  withLargeOrder(*plant, [&](pcp::detail::ItensPage& itens) {
+  withLargeOrder(*plant, salesOrderShare, [&](pcp::detail::ItensPage& itens) {
     const pcp::db::Dataset& items = itens.Q_ItemTabelaPCP;
     QVariantMap params;
     for (const char* name : {"ID_TABELA_PCP", "ID_LINHA_PRODUCAO", "TIPO_ORDEM", "CODIGO_EMPRESA"}) {
@@ -171,13 +174,18 @@ int main(int argc, char** argv) {
   const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
   const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
   std::vector<pcp::bench::Goal> goals;
+  // A quarter of the items for a sales order, and none: what the planned
+  // total of a sales order costs is the package's sum over that sales
+  // order's production orders, which the demo plants give a share of all.
   for (const Plant* plant : {&demo, &bench}) {
-    const std::string size = std::to_string(plant->orders);
-    const std::string raw = "BM_RawItems/" + size;
-    const std::string page = "BM_ItemsPageOpen/" + size;
-    benchmark::RegisterBenchmark(raw.c_str(), rawStatement, plant)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(page.c_str(), pageOpen, plant)->Unit(benchmark::kMillisecond);
-    goals.push_back({page, raw, 1.5, 0.0});
+    for (const int share : {4, 0}) {
+      const std::string suffix = (share ? "/" : "/SemOrdemVenda/") + std::to_string(plant->orders);
+      const std::string raw = "BM_RawItems" + suffix;
+      const std::string page = "BM_ItemsPageOpen" + suffix;
+      benchmark::RegisterBenchmark(raw.c_str(), rawStatement, plant, share)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(page.c_str(), pageOpen, plant, share)->Unit(benchmark::kMillisecond);
+      goals.push_back({page, raw, 1.5, 0.0});
+    }
   }
   return pcp::bench::runAndCompare(argc, argv, goals);
 }
