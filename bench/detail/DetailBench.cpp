@@ -10,11 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -25,19 +22,16 @@
 #include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
 #include "module/Interaction.h"
-#include "plantdb/PlantDatabase.h"
 #include "plantdb/demo/DemoData.h"
-#include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
 #include "scheduling/widgets/GroupingProxyModel.h"
+#include "support/BenchPlant.h"
 #include "support/Comparison.h"
 #include "support/RawStatement.h"
 
 namespace {
 
 constexpr int kItems = 500;
-const QString kPassword = QStringLiteral("senha-bench");
-
 // The person: silent, and the order detail form's display runs the body.
 class BenchInteraction : public pcp::ui::Interaction {
  public:
@@ -56,26 +50,7 @@ class BenchInteraction : public pcp::ui::Interaction {
   std::function<void()> whileShown;
 };
 
-struct Plant {
-  QString connection;
-  int orders = 0;
-};
-
-Plant openPlant(int orders) {
-  const pcp::plantdb::DemoOptions options{orders, 7, QDate(2025, 6, 16)};
-  const QString path = QDir::temp().filePath(QStringLiteral("pcp-detail-bench-%1.db").arg(orders));
-  const QString connection = QStringLiteral("detail_bench_%1").arg(orders);
-  const bool exists = QFileInfo::exists(path);
-  if (!exists) std::fprintf(stderr, "Generating %s (%d orders) ...\n", qPrintable(path), orders);
-  QSqlDatabase db = pcp::plantdb::openPlantDatabase({path, connection});
-  if (!exists) {
-    pcp::plantdb::seedDemoPlant(db, options);
-    pcp::plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
-  }
-  pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
-  pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
-  return {connection, orders};
-}
+using Plant = pcp::bench::BenchPlant;
 
 void exec(QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);
@@ -170,9 +145,9 @@ void rawStatement(benchmark::State& state, const Plant* plant, int salesOrderSha
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
+  const Plant demo = pcp::bench::openBenchPlant(QStringLiteral("detail"), pcp::plantdb::DemoOptions::kDemoOrders);
   const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
-  const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
+  const Plant bench = pcp::bench::openBenchPlant(QStringLiteral("detail"), benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
   std::vector<pcp::bench::Goal> goals;
   // A quarter of the items for a sales order, and none: what the planned
   // total of a sales order costs is the package's sum over that sales

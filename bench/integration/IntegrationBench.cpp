@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "support/Comparison.h"
+#include "support/RawStatement.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/OrdemProducaoSql.h"
@@ -71,38 +72,13 @@ void fillOrder(const pcp::db::Connection& c) {
 
 
 
-// A statement as the dialect translates it, with its positional values.
-struct RawStatement {
-  QString sql;
-  QVariantList binds;
-};
+using RawStatement = pcp::bench::TranslatedStatement;
 
 RawStatement translated(const pcp::db::Connection& c, const sql::DocumentQuery& statement, const QVariantMap& binds) {
-  pcp::db::Query query(c, statement.sql);
-  query.bind(binds);
-  query.exec();
-  return {query.raw().lastQuery(), query.raw().boundValues()};
+  return pcp::bench::translate(c, statement.sql, binds);
 }
 
-int readAll(const QSqlDatabase& db, const RawStatement& statement, QList<QVariant>* firstColumn = nullptr,
-            int keyColumn = 0) {
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  query.prepare(statement.sql);
-  for (int i = 0; i < statement.binds.size(); ++i) query.bindValue(i, statement.binds.at(i));
-  if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-  int rows = 0;
-  const int columns = query.record().count();
-  while (query.next()) {
-    for (int column = 0; column < columns; ++column) {
-      QVariant value = query.value(column);
-      benchmark::DoNotOptimize(value);
-    }
-    if (firstColumn) firstColumn->append(query.value(keyColumn));
-    ++rows;
-  }
-  return rows;
-}
+int readAll(const QSqlDatabase& db, const RawStatement& statement) { return pcp::bench::readRaw(db, statement); }
 
 void BM_RawStatements(benchmark::State& state) {
   const auto c = pcp::db::Connection::adopt(kBenchConnection);
@@ -121,7 +97,8 @@ void BM_RawStatements(benchmark::State& state) {
     readAll(db, materia);
     readAll(db, insumos);
     QList<QVariant> products;
-    if (readAll(db, produtos, &products, 5) != kItems) throw std::runtime_error("products missing");
+    const auto keepProduct = [&products](const QSqlQuery& row) { products.append(row.value(5)); };
+    if (pcp::bench::readRaw(db, produtos, keepProduct) != kItems) throw std::runtime_error("products missing");
     for (const QVariant& product : products) {
       RawStatement one = inputs;
       one.binds[one.binds.size() - 1] = product;  // :SEQUENCIAL_PRODUTO is the last parameter

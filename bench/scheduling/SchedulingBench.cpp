@@ -9,22 +9,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <cstdio>
 #include <stdexcept>
 
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "module/Interaction.h"
-#include "plantdb/PlantDatabase.h"
 #include "plantdb/demo/DemoData.h"
-#include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
+#include "support/BenchPlant.h"
 #include "support/Comparison.h"
 #include "support/RawStatement.h"
 
@@ -43,30 +39,7 @@ class SilentInteraction : public pcp::ui::Interaction {
   bool runModal(pcp::ui::ModalForm&) override { return false; }
 };
 
-const QString kPassword = QStringLiteral("senha-bench");
-
-struct Plant {
-  QString connection;
-  int orders = 0;
-};
-
-// Opens (and the first time generates) a demo plant of `orders` orders with
-// a fixed seed, logged in as the demo planner, with the clock on the demo's day.
-Plant openPlant(int orders) {
-  const pcp::plantdb::DemoOptions options{orders, 7, QDate(2025, 6, 16)};
-  const QString path = QDir::temp().filePath(QStringLiteral("pcp-scheduling-bench-%1.db").arg(orders));
-  const QString connection = QStringLiteral("scheduling_bench_%1").arg(orders);
-  const bool exists = QFileInfo::exists(path);
-  if (!exists) std::fprintf(stderr, "Generating %s (%d orders) ...\n", qPrintable(path), orders);
-  QSqlDatabase db = pcp::plantdb::openPlantDatabase({path, connection});
-  if (!exists) {
-    pcp::plantdb::seedDemoPlant(db, options);
-    pcp::plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
-  }
-  pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
-  pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
-  return {connection, orders};
-}
+using Plant = pcp::bench::BenchPlant;
 
 void screenOpen(benchmark::State& state, const Plant* plant) {
   SilentInteraction person;
@@ -104,9 +77,9 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
+  const Plant demo = pcp::bench::openBenchPlant(QStringLiteral("scheduling"), pcp::plantdb::DemoOptions::kDemoOrders);
   const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
-  const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
+  const Plant bench = pcp::bench::openBenchPlant(QStringLiteral("scheduling"), benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
   std::vector<pcp::bench::Goal> goals;
   for (const Plant* plant : {&demo, &bench}) {
     const std::string size = std::to_string(plant->orders);

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <stdexcept>
 
 #include "db/Connection.h"
@@ -31,8 +32,10 @@ inline TranslatedStatement translate(const db::Connection& connection, const QSt
   return {translated.raw().lastQuery(), translated.raw().boundValues()};
 }
 
-// Reads every row and column once; returns the rows read.
-inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement) {
+// Reads every row and column once, handing each row to eachRow when given;
+// returns the rows read.
+inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement,
+                   const std::function<void(const QSqlQuery&)>& eachRow = {}) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
   if (!query.prepare(statement.sql)) throw std::runtime_error(query.lastError().text().toStdString());
@@ -45,6 +48,7 @@ inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement)
       QVariant value = query.value(column);
       benchmark::DoNotOptimize(value);
     }
+    if (eachRow) eachRow(query);
     ++rows;
   }
   return rows;
