@@ -10,7 +10,7 @@ namespace pcp::detail::itemsql {
 
 QString itens();  // Q_ItemTabelaPCP
 db::UpdateObject itemUpdates();  // Upd_ItemTabelaPCP
-// Check 20 of a product change: the manual closing figure starts over.
+// A product change: the item's manual closing figure starts over.
 QString limpaQuantidadeProduzida();
 QString verificaItem();  // Q_Verifica_Item
 QString qtdProduzida();  // Q_qtdProduzida

@@ -121,7 +121,7 @@ void ItensPage::onClose(OrderDetailForm&) {
   if (Q_ItemTabelaPCP.isEditing()) Q_ItemTabelaPCP.post();
 }
 
-// ---- Defaults (Alg 2) ---------------------------------------------------------------
+// ---- Defaults of a new item ----------------------------------------------------------
 
 void ItensPage::ItemTabelaPCPAfterInsert() {
   db::Dataset& item = Q_ItemTabelaPCP;
@@ -212,7 +212,7 @@ bool ItensPage::VerifcaProducaoItem() const {
   return produzido.toDouble() > 0;
 }
 
-// ---- Allocation figures (Alg 3) --------------------------------------------------------
+// ---- What is planned and left of the sales order ----------------------------------------
 
 void ItensPage::leOrdemVenda(qlonglong idOrdemVenda) {
   vEmpresaOrdemVenda_ = 0;
@@ -258,7 +258,7 @@ void ItensPage::AtualizaValoresItem() {
   item.setFieldValue(QStringLiteral("SALDO_CONTRATO"), totalAlocar - alocado);
 }
 
-// ---- Writes (Alg 6) -------------------------------------------------------------------
+// ---- Writes and their follow-ups --------------------------------------------------------
 
 void ItensPage::installEditorCommit() {
   ItemEditorPort* editor = form_.itemEditor();

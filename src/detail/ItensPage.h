@@ -72,7 +72,7 @@ class ItensPage : public OrderDetailPage, public ItensOperations {
   // header has no sales order.
   bool ordemVendaSearchEnabled() const;
   void ordemVendaCellSearch();
-  // Alg 7: whether the editor's sales order may be changed on this item.
+  // Whether the editor's sales order may be changed on this item.
   bool ordemVendaEditavel() const;
 
   // ---- Selection (the grid's selected rows, by key) --------------------------------
@@ -109,13 +109,13 @@ class ItensPage : public OrderDetailPage, public ItensOperations {
   const db::Dataset& linha() const;  // the scheduling screen's Q_Empresa row
   void ItemTabelaPCPAfterInsert();
   void ItemTabelaPCPAfterPost();
-  // Alg 6's follow-ups, inside the transaction that wrote the item.
+  // The follow-ups of a written item, inside the transaction that wrote it.
   void aposGravarItem(bool deleting);
   void gravaLogRegistroRotulo();
   void installEditorCommit();
   void reabrirNaLinha();
   void afterRead();
-  // Company and distribution flag of the sales order in force (Alg 3.1).
+  // Company and distribution flag of the sales order in force.
   void leOrdemVenda(qlonglong idOrdemVenda);
   // ItensPageChecks.cpp
   void ItemTabelaPCPBeforePost();
@@ -144,7 +144,7 @@ class ItensPage : public OrderDetailPage, public ItensOperations {
   QString Registro_Rotulo_Anterior_;
   qlonglong vIdOrdemVenda_ = 0;
   qlonglong vEmpresaOrdemVenda_ = 0;
-  // Check 20 saw a product change: the item's manual closing figure is
+  // The checks saw a product change: the item's manual closing figure is
   // cleared with the item's save.
   bool limparQuantidadeProduzida_ = false;
   bool editorCommitInstalled_ = false;

@@ -1,6 +1,6 @@
 // The checks before an item is written (Q_ItemTabelaPCP's before-post), in
 // their order; the first that fails shows its message and the item stays in
-// edit (check 17 gives the edit up).
+// edit (a shipped sales order gives the edit up).
 
 #include <cmath>
 
@@ -60,7 +60,7 @@ void ItensPage::ItemTabelaPCPBeforePost() {
   limparQuantidadeProduzida_ = false;
   db::Dataset& item = Q_ItemTabelaPCP;
   const db::Connection& c = item.connection();
-  // 1-3: counter mark and priority.
+  // Counter mark and priority.
   if (item.integer(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")) == 1 &&
       item.integer(QStringLiteral("ID_OV_CONTRA_MARCA_ITEM")) == 0) {
     module::refuse(tr("ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique."));
@@ -90,7 +90,7 @@ void ItensPage::ItemTabelaPCPBeforePost() {
   verificaDestinoEPedido();
 }
 
-// Checks 4-11: piece and weight limits, dates, pallet, address, language.
+// Piece and weight limits, dates, pallet, address, language.
 void ItensPage::verificaDatasEtiquetas() {
   db::Dataset& item = Q_ItemTabelaPCP;
   const db::Connection& c = item.connection();
@@ -143,7 +143,7 @@ void ItensPage::verificaDatasEtiquetas() {
                          .arg(q.text(QStringLiteral("MOTIVO"))));
     }
   }
-  // 9: the label date at most D days after the production (or scheduled) day.
+  // The label date at most D days after the production (or scheduled) day.
   if (etiqueta.isValid()) {
     const QDate base = producao.isValid() ? producao : dayOf(header(), QStringLiteral("DATA_PROGRAMACAO"));
     const qlonglong dias = linha().currentRow() >= 0 ? linha().integer(QStringLiteral("DIAS_FUTURO_DATA_ETIQUETA")) : 0;
@@ -153,10 +153,9 @@ void ItensPage::verificaDatasEtiquetas() {
                               .arg(dias));
     }
   }
-  // 10
+  // The sales order in force: the header's, else the item's.
   const qlonglong cabecalho = header().integer(QStringLiteral("ID_ORDEM_VENDA"));
   vIdOrdemVenda_ = cabecalho != 0 ? cabecalho : item.integer(QStringLiteral("ID_ORDEM_VENDA"));
-  // 11
   if (item.isNull(QStringLiteral("ID_IDIOMA"))) module::refuse(tr("Atenção! Informe o Idioma na aba \"Layout Etiquetas\""));
   const QVariant registrado = itemScalar(c, itemsql::idiomaDoProduto(),
                                          {{QStringLiteral("SEQUENCIAL_PRODUTO"), item.fieldValue(QStringLiteral("SEQUENCIAL_PRODUTO"))},
@@ -168,7 +167,7 @@ void ItensPage::verificaDatasEtiquetas() {
   }
 }
 
-// Checks 12-14: the sales order in force, pre-payment, counter mark and the
+// The sales order in force, pre-payment, counter mark and the
 // allocation figures.
 void ItensPage::verificaOrdemVenda() {
   db::Dataset& item = Q_ItemTabelaPCP;
@@ -253,7 +252,7 @@ void ItensPage::verificaOrdemVenda() {
   } else {
     form_.setDistribuiProducaoOrdemVenda(0);
   }
-  // 13
+  // The planned figures against the distribution.
   AtualizaValoresItem();
   const double saldo = item.number(QStringLiteral("SALDO_CONTRATO"));
   if (form_.distribuiProducaoOrdemVenda() == 1 && saldo < 0) {
@@ -261,7 +260,7 @@ void ItensPage::verificaOrdemVenda() {
                      "Programado: %1 A Programar: %2")
                       .arg(numberText(item.number(QStringLiteral("TOTAL_ALOCADO"))), numberText(quantidade + saldo)));
   }
-  // 14
+  // A produced item keeps its sales order.
   if (item.state() == db::DatasetState::Edit && changed(item, QStringLiteral("ID_ORDEM_VENDA")) &&
       item.number(QStringLiteral("QUANTIDADE_PRODUZIDA")) > 0) {
     throw services::ServiceError(
@@ -269,7 +268,7 @@ void ItensPage::verificaOrdemVenda() {
   }
 }
 
-// Checks 15-20: the product, the quantity produced, the item's sales order,
+// The product, the quantity produced, the item's sales order,
 // deboning, traceability and what only the editor's save checks.
 void ItensPage::verificaProdutoELote() {
   db::Dataset& item = Q_ItemTabelaPCP;
@@ -295,11 +294,11 @@ void ItensPage::verificaProdutoELote() {
     }
   }
   const double produzida = item.number(QStringLiteral("QUANTIDADE_PRODUZIDA"));
-  // 16
+  // Not less to produce than produced, to three decimals.
   if (editando && round3(produzida) > round3(item.number(QStringLiteral("QUANTIDADE_PRODUZIR")))) {
     informAndStop(tr(" Atenção: Quantidade à produzir menor que Quantidade produzida! "), QStringLiteral("QUANTIDADE_PRODUZIR"));
   }
-  // 17
+  // The item's own sales order has the product and is not shipped.
   const qlonglong ordemVenda = item.integer(QStringLiteral("ID_ORDEM_VENDA"));
   if (ordemVenda != 0) {
     const QVariant existe = itemScalar(c, itemsql::produtoNaOrdemVenda(),
@@ -316,14 +315,14 @@ void ItensPage::verificaProdutoELote() {
       module::refuse(tr("Operação não Permitida!\r\nOrdem de Venda Expedida."));
     }
   }
-  // 18
+  // The deboning share of the order's weight.
   const double desossa = item.number(QStringLiteral("PERCENTUAL_DESOSSA"));
   const double rendimento = item.number(QStringLiteral("RENDIMENTO_PRODUTO"));
   if (desossa != 0 && rendimento != 0) {
     item.setFieldValue(QStringLiteral("QUANTIDADE_PRODUZIR"),
                        desossa / 100 * (rendimento / 100 * header().number(QStringLiteral("PESO_TOTAL"))));
   }
-  // 19
+  // The traceability code follows the slaughter date.
   if (item.isNull(QStringLiteral("DATA_ABATE"))) {
     item.setFieldValue(QStringLiteral("RASTREABILIDADE"), QVariant());
   } else if (item.text(QStringLiteral("RASTREABILIDADE")).isEmpty()) {
@@ -334,7 +333,7 @@ void ItensPage::verificaProdutoELote() {
                                    {QStringLiteral("DATA_ABATE"), item.fieldValue(QStringLiteral("DATA_ABATE"))},
                                    {QStringLiteral("NUMERO_LOTE"), item.fieldValue(QStringLiteral("NUMERO_LOTE"))}}));
   }
-  // 20
+  // What only a save from the item editor checks.
   if (!editorShowing()) return;
   const QString operacao = header().text(QStringLiteral("OPERACAO"));
   const QString tipoLote = operacao == QLatin1String("P")   ? QStringLiteral("PR")
@@ -401,7 +400,7 @@ void ItensPage::verificaProdutoELote() {
   }
 }
 
-// Check 21: the secondary head layout.
+// The secondary head layout.
 void ItensPage::verificaLayouts() {
   db::Dataset& item = Q_ItemTabelaPCP;
   const QVariant secundario = item.fieldValue(QStringLiteral("ID_LAYOUT_EXP_SECUNDARIO"));
@@ -420,7 +419,7 @@ void ItensPage::verificaLayouts() {
   }
 }
 
-// Check 22: the process and its group; the technical sheet when an earlier
+// The process and its group; the technical sheet when an earlier
 // process of the group weighs its output automatically.
 void ItensPage::verificaProcesso() {
   db::Dataset& item = Q_ItemTabelaPCP;
@@ -455,7 +454,7 @@ void ItensPage::verificaProcesso() {
   }
 }
 
-// Checks 23-27: destination order, production control, export line, the
+// Destination order, production control, export line, the
 // slaughter destination's limit and the customer order.
 void ItensPage::verificaDestinoEPedido() {
   db::Dataset& item = Q_ItemTabelaPCP;
@@ -516,7 +515,7 @@ void ItensPage::verificaDestinoEPedido() {
   }
 }
 
-// ---- validaDestinoOP (Alg 5) ------------------------------------------------------------
+// ---- validaDestinoOP ------------------------------------------------------------------
 
 void ItensPage::validaDestinoOP(qlonglong pIdOrdemVenda) {
   if (!Q_ItemTabelaPCP.isOpen()) abrirItens();

@@ -30,7 +30,7 @@ void ItensPage::registerCommands() {
 
 bool ItensPage::runIfEnabled(const QString& button) { return form_.runCommand(button); }
 
-// Alg 1.2: the order's raw material must carry its slaughter lots.
+// The order's raw material must carry its slaughter lots.
 void ItensPage::verificaLoteAbate() {
   if (header().integer(QStringLiteral("LOTE_ABATE_ETIQUETA")) != 1) return;
   db::Query q(form_.screen().connection(), itemsql::materiaPrimaSemLoteAbate());
@@ -103,14 +103,14 @@ void ItensPage::b_modificaItemClick() {
   abrirEditor(false);
 }
 
-// Alg 7: the sales order editor while the item is in edit.
+// The sales order editor while the item is in edit.
 bool ItensPage::ordemVendaEditavel() const {
   const QString situacao = Q_ItemTabelaPCP.text(QStringLiteral("SITUACAO"));
   if (situacao != QLatin1String("C") && situacao != QLatin1String("P") && situacao != QLatin1String("A")) return true;
   return situacao == QLatin1String("A") && !header().isNull(QStringLiteral("DATA_PROGRAMACAO")) && !VerifcaProducaoItem();
 }
 
-// Alg 8: the selected items go under one IN-clause key and are deleted, with
+// The selected items go under one IN-clause key and are deleted, with
 // their manual inputs, by two set statements in one transaction: all of the
 // listed items or none.
 void ItensPage::b_excluiItemClick() {
@@ -166,7 +166,7 @@ void ItensPage::b_excluiItemClick() {
   }
 }
 
-// Alg 9: the box tare of every selected item; a row that fails is reported
+// The box tare of every selected item; a row that fails is reported
 // and the others go on.
 void ItensPage::btnAlterarTaraClick() {
   std::unique_ptr<TaraDialogPort> dialogo = form_.criarDialogoTara();
