@@ -12,6 +12,10 @@ if(PCP_SANITIZE)
   add_compile_options(${PCP_SANITIZER_FLAGS})
   add_link_options(${PCP_SANITIZER_FLAGS})
 endif()
+if(PCP_FUZZ)
+  # Coverage for libFuzzer in every library a harness links.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # What nearly every file includes; precompiled once per target. Widgets and
 # GoogleTest only for the targets that link them (a precompiled header must be

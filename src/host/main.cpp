@@ -140,7 +140,8 @@ int run(const pcp::host::HostOptions& options) {
     std::printf("Its users' passwords are in %s\n", qPrintable(pcp::host::credentialsPath(options.databasePath)));
   }
   const QString connectionName = QString::fromLatin1(kHostConnection);
-  const QSqlDatabase db = pcp::plantdb::openPlantDatabase({options.databasePath, connectionName});
+  const QSqlDatabase db =
+      pcp::plantdb::openPlantDatabase({options.databasePath, connectionName, options.busyWaitMs});
   const auto qtTranslation = pcp::host::installQtTranslation(options.language);
   const std::optional<QString> user = logIn(db, options);
   if (!user) return EXIT_FAILURE;
