@@ -4,8 +4,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "db/Query.h"
 #include "plantdb/PlantDatabase.h"
@@ -26,8 +29,13 @@ QDate periodTo() { return ReliabilityPlant::kToday.addDays(3); }
 
 QString programPath(const QString& name) { return QDir(QStringLiteral(PCP_BIN_DIR)).filePath(name); }
 
-ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs) {
+ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs, uid_t runAs) {
   QProcess process;
+  if (runAs != 0 && ::geteuid() == 0) {
+    process.setChildProcessModifier([runAs] {
+      if (::setgid(runAs) != 0 || ::setuid(runAs) != 0) ::_exit(127);
+    });
+  }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
@@ -131,6 +139,24 @@ QString ReliabilityPlant::integrityCheck() const {
   return scalar(QStringLiteral("PRAGMA integrity_check")).toString();
 }
 
+ReliabilityPlant::Reopened::Reopened(const ReliabilityPlant& plant)
+    : connectionName_(QStringLiteral("reopened_") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+  plantdb::openPlantDatabase({plant.path(), connectionName_});
+}
+
+ReliabilityPlant::Reopened::~Reopened() {
+  QSqlDatabase::database(connectionName_, false).close();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+QSqlDatabase ReliabilityPlant::Reopened::database() const { return QSqlDatabase::database(connectionName_); }
+
+QString ReliabilityPlant::Reopened::integrityCheck() const {
+  QSqlQuery query(database());
+  query.exec(QStringLiteral("PRAGMA integrity_check"));
+  return query.next() ? query.value(0).toString() : query.lastError().text();
+}
+
 QStringList ReliabilityPlant::driverArguments(const QString& user, int busyWaitMs) const {
   QStringList arguments{QStringLiteral("--database"), path_,
                         QStringLiteral("--user"), user,
@@ -142,12 +168,13 @@ QStringList ReliabilityPlant::driverArguments(const QString& user, int busyWaitM
   return arguments;
 }
 
-Workstation::Workstation(const ReliabilityPlant& plant, const QString& user, int busyWaitMs) {
+Workstation::Workstation(const ReliabilityPlant& plant, const QString& user, int busyWaitMs,
+                         const QStringList& moreArguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process_.setProcessEnvironment(environment);
   process_.setProcessChannelMode(QProcess::SeparateChannels);
-  process_.start(programPath(QStringLiteral("pcp_workstation_driver")), plant.driverArguments(user, busyWaitMs));
+  process_.start(programPath(QStringLiteral("pcp_workstation_driver")), plant.driverArguments(user, busyWaitMs) + moreArguments);
   EXPECT_TRUE(process_.waitForStarted()) << process_.errorString().toStdString();
   const QString ready = waitFor(QStringLiteral("READY"));
   EXPECT_EQ(ready, QStringLiteral("READY")) << process_.readAllStandardError().toStdString();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/types.h>
 
 #include "db/Connection.h"
 
@@ -23,8 +24,10 @@ struct ProgramRun {
 };
 
 QString programPath(const QString& name);
-// Runs a program of the build with arguments; gives up after timeoutMs.
-ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs = 120000);
+// Runs a program of the build with arguments; gives up after timeoutMs. When
+// the tests run as root, runAs (a user id, 0 for none) is who the program
+// runs as: root reads and writes whatever a file's mode says.
+ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs = 120000, uid_t runAs = 0);
 
 class ReliabilityPlant {
  public:
@@ -51,6 +54,18 @@ class ReliabilityPlant {
   // Every table's rows, for comparing the file before and after.
   QString integrityCheck() const;
 
+  // The file opened afresh, as a program starting on it would.
+  class Reopened {
+   public:
+    explicit Reopened(const ReliabilityPlant& plant);
+    ~Reopened();
+    QSqlDatabase database() const;
+    QString integrityCheck() const;
+
+   private:
+    QString connectionName_;
+  };
+
   // The driver's arguments for a planner on this file.
   QStringList driverArguments(const QString& user, int busyWaitMs = -1) const;
 
@@ -67,7 +82,8 @@ class ReliabilityPlant {
 // One workstation driver process talking through its standard streams.
 class Workstation {
  public:
-  Workstation(const ReliabilityPlant& plant, const QString& user, int busyWaitMs = -1);
+  Workstation(const ReliabilityPlant& plant, const QString& user, int busyWaitMs = -1,
+              const QStringList& moreArguments = {});
   ~Workstation();
 
   // Sends one command line.

@@ -174,5 +174,42 @@ TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten)
   EXPECT_EQ(plant.integrityCheck(), QStringLiteral("ok"));
 }
 
+// Another program holds the write lock past the busy wait: the save is
+// refused with the busy message and writes nothing; once the lock is free
+// the same save lands.
+TEST_F(TwoWorkstations, ASaveThatWaitsPastTheBusyWaitIsRefusedAsBusy) {
+  const QList<qlonglong> orders = plant.activeOrders(1);
+  ASSERT_EQ(orders.size(), 1);
+  const QVariantMap unchanged = orderRow(orders[0]);
+  Workstation holder(plant, QStringLiteral("SUPERVISOR"));
+  Workstation waiting(plant, QStringLiteral("PLANEJADOR"), 200);
+  Figures figures;
+
+  holder.send(QStringLiteral("hold 4000"));
+  ASSERT_EQ(holder.waitFor(QStringLiteral("HOLDING")), QStringLiteral("HOLDING"));
+  for (const QString& command : {QStringLiteral("edit %1 em-espera 3").arg(orders[0]),
+                                 QStringLiteral("drag %1 %2").arg(orders[0]).arg(ReliabilityPlant::kToday.toString(Qt::ISODate))}) {
+    waiting.send(command);
+    const QList<Result> results = resultsOf({waiting.waitFor(QStringLiteral("RESULT"))});
+    ASSERT_EQ(results.size(), 1);
+    figures.count(results[0]);
+    EXPECT_EQ(results[0].outcome, QStringLiteral("busy")) << results[0].text.toStdString();
+    EXPECT_EQ(results[0].text, kBusy);
+  }
+  EXPECT_EQ(orderRow(orders[0]), unchanged);
+
+  EXPECT_TRUE(holder.waitFor(QStringLiteral("RESULT")).startsWith(QStringLiteral("RESULT landed hold")));
+  waiting.send(QStringLiteral("refresh"));
+  waiting.send(QStringLiteral("edit %1 depois-da-espera 3").arg(orders[0]));
+  waiting.waitFor(QStringLiteral("RESULT"));
+  const QList<Result> retried = resultsOf({waiting.waitFor(QStringLiteral("RESULT"))});
+  ASSERT_EQ(retried.size(), 1);
+  figures.count(retried[0]);
+  EXPECT_EQ(retried[0].outcome, QStringLiteral("landed")) << retried[0].text.toStdString();
+  EXPECT_EQ(orderRow(orders[0])["DESCRICAO"].toString(), QStringLiteral("depois-da-espera"));
+  figures.print("a workstation past the busy wait");
+  EXPECT_EQ(plant.integrityCheck(), QStringLiteral("ok"));
+}
+
 }  // namespace
 }  // namespace pcp::test

@@ -10,7 +10,8 @@
 //   create TAG YYYY-MM-DD FAMILY  "Novo", the header typed in the detail form, saved
 //   refresh                     "Atualiza"
 //   hold MILLISECONDS           keeps the write lock that long (another program's long save)
-//   stall-at N                  the next command stops for good before its N-th statement
+//   stall-after-writes N        the next command stops for good inside its transaction,
+//                               after N of its data changes
 //
 // Each command answers one line "RESULT <outcome> <command> [:: <texts shown>]",
 // outcome landed, stale, busy or refused, and, for a created order first
@@ -19,19 +20,21 @@
 //
 //   pcp_workstation_driver --database FILE --user NAME --password-file FILE
 //                          --line ID --from YYYY-MM-DD --to YYYY-MM-DD [--busy-wait MS]
+//                          [--full-disk yes]   (the file may not grow: a page limit stands in)
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTextStream>
+#include <QSqlQuery>
 #include <QThread>
 #include <csignal>
 #include <cstdio>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/StatementFaults.h"
 #include "db/TransactionScope.h"
 #include "detail/OrderDetailFactory.h"
 #include "detail/OrderDetailForm.h"
@@ -39,7 +42,6 @@
 #include "module/ErrorBox.h"
 #include "plantdb/PlantDatabase.h"
 #include "plantdb/server/ServerSide.h"
-#include "plantdb/server/Sqlite.h"
 #include "scheduling/SchedulingScreen.h"
 
 namespace {
@@ -82,20 +84,29 @@ class Planner : public ui::Interaction {
   std::function<bool(ui::ModalForm&)> onForm;
 };
 
-// Stops the process inside the statement stream, so a test can kill it with
-// a transaction open and some of a command's statements run.
+// Stops the process inside a command, so a test can kill it there: before
+// the first statement that follows `writes` data changes sent inside an
+// open transaction.
 struct Stall {
-  int at = 0;  // 0: off
+  int writes = 0;  // 0: off
   int seen = 0;
 };
 Stall gStall;
 
-int traceStatement(unsigned, void*, void*, void*) {
-  if (gStall.at > 0 && ++gStall.seen == gStall.at) {
-    say(QStringLiteral("STALLED"));
-    while (true) ::pause();
-  }
-  return 0;
+bool isDataChange(const QString& sql) {
+  const QString head = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+  return head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE");
+}
+
+void stallInside(const db::Connection& connection) {
+  db::setStatementCheck(connection, [connection](const QString& sql) {
+    if (gStall.writes == 0 || !connection.inTransaction()) return;
+    if (gStall.seen == gStall.writes) {
+      say(QStringLiteral("STALLED before %1").arg(sql.simplified()));
+      while (true) ::pause();
+    }
+    if (isDataChange(sql)) ++gStall.seen;
+  });
 }
 
 class Workstation {
@@ -113,7 +124,7 @@ class Workstation {
 
   void run(const QStringList& words) {
     const QString command = words.value(0);
-    if (command == QLatin1String("stall-at")) {
+    if (command == QLatin1String("stall-after-writes")) {
       gStall = {words.value(1).toInt(), 0};
       return;
     }
@@ -149,19 +160,23 @@ class Workstation {
     return screen_.MainTable().findRow({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0LL, id});
   }
 
-  // What the person saw of the command; empty when it went through silently.
+  // What the person saw of the command; empty when it went through
+  // silently. A guard inside another (the detail dialog's save inside
+  // "Novo") answers its own part; the outer one answers all of it.
   QStringList guarded(const std::function<void()>& command) {
-    planner_.shown.clear();
+    if (depth_ == 0) planner_.shown.clear();
+    const qsizetype from = planner_.shown.size();
     module::CommandGuard guard(connection_, planner_);
     guard.setExceptionHandler(&errorBox_);
+    ++depth_;
     guard.run(command);
-    gStall = {};
-    return planner_.shown;
+    --depth_;
+    if (depth_ == 0) gStall = {};
+    return planner_.shown.mid(from);
   }
 
   QStringList create(const QStringList& words) {
     const QString tag = words.value(1);
-    QStringList failure;
     qlonglong created = 0;
     planner_.onForm = [&](ui::ModalForm& modal) {
       auto& form = dynamic_cast<detail::OrderDetailForm&>(modal);
@@ -176,16 +191,12 @@ class Workstation {
                              QDateTime(QDate::fromString(words.value(2), Qt::ISODate), QTime(0, 0)));
         form.B_GravaClick();
       });
-      if (!shown.isEmpty()) {
-        failure = shown;
-        return false;
-      }
+      if (!shown.isEmpty()) return false;
       created = header.integer(QStringLiteral("ID_TABELA_PCP"));
       return true;
     };
     const QStringList shown = guarded([&] { screen_.B_NovoClick(); });
     planner_.onForm = nullptr;
-    if (!failure.isEmpty()) return failure + shown;
     if (shown.isEmpty() && created > 0) say(QStringLiteral("CREATED %1 %2").arg(tag).arg(created));
     return shown;
   }
@@ -211,6 +222,7 @@ class Workstation {
   }
 
   db::Connection connection_;
+  int depth_ = 0;
   Planner planner_;
   module::ErrorBox errorBox_;
   scheduling::SchedulingScreen screen_;
@@ -228,7 +240,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QCommandLineParser parser;
-  for (const char* option : {"database", "user", "password-file", "line", "from", "to", "busy-wait"}) {
+  for (const char* option : {"database", "user", "password-file", "line", "from", "to", "busy-wait", "full-disk"}) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(option), QString(), QStringLiteral("value")));
   }
   parser.process(app);
@@ -237,8 +249,16 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("busy-wait"))) options.busyWaitMs = parser.value(QStringLiteral("busy-wait")).toInt();
     QSqlDatabase db = plantdb::openPlantDatabase(options);
     plantdb::logIn(db, parser.value(QStringLiteral("user")), firstLine(parser.value(QStringLiteral("password-file"))));
-    sqlite3_trace_v2(plantdb::server::sqliteHandle(db), SQLITE_TRACE_STMT, traceStatement, nullptr);
-    Workstation workstation(db::Connection::adopt(db.connectionName()), parser.value(QStringLiteral("line")).toLongLong(),
+    const db::Connection connection = db::Connection::adopt(db.connectionName());
+    // A disk that is full: the file may not grow by a page.
+    if (parser.isSet(QStringLiteral("full-disk"))) {
+      QSqlQuery pragma(db);
+      pragma.exec(QStringLiteral("PRAGMA page_count"));
+      const qlonglong pages = pragma.next() ? pragma.value(0).toLongLong() : 0;
+      pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    }
+    stallInside(connection);
+    Workstation workstation(connection, parser.value(QStringLiteral("line")).toLongLong(),
                             QDate::fromString(parser.value(QStringLiteral("from")), Qt::ISODate),
                             QDate::fromString(parser.value(QStringLiteral("to")), Qt::ISODate));
     say(QStringLiteral("READY"));
