@@ -4,12 +4,8 @@
 // change pending, and the person hears of the error once.
 
 #include <cstdio>
-#include <memory>
 
 #include "DetailFixture.h"
-#include "module/CommandGuard.h"
-#include "plantdb/server/ServerSide.h"
-#include "support/StatementFaults.h"
 #include "support/SweepSupport.h"
 
 namespace pcp::test {
@@ -17,42 +13,17 @@ namespace {
 
 class HeaderStatementSweep : public DetailFixture {
  protected:
-  HeaderStatementSweep() {
-    addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
-    saved = std::make_unique<SavedPlant>(plant.database());
-  }
-  ~HeaderStatementSweep() override { sweepScreen.reset(); }
-
-  // The plant as it was and a fresh screen with its detail form.
-  void arrange() {
-    sweepScreen.reset();
-    saved->restore();
-    sweeper = SweepPerson();
-    QSqlDatabase db = plant.database();
-    plantdb::setServerClock(db, QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
-    sweepScreen = std::make_unique<scheduling::SchedulingScreen>(connection, sweeper);
-    scheduling::SchedulingForms forms;
-    forms.orderDetail = [this](scheduling::SchedulingScreen& s) {
-      return std::make_unique<detail::OrderDetailForm>(s, nullptr, editors);
-    };
-    sweepScreen->setForms(std::move(forms));
-    sweepScreen->FormShow();
-    sweepScreen->selecionarLinha(kLinhaDesossa);
-    sweepScreen->selecionarAba(scheduling::SchedulingTab::Programadas);
-    before = snapshotDatabase(plant.database());
-  }
-
-  void guarded(const std::function<void()>& command) { module::CommandGuard(connection, sweeper).run(command); }
+  HeaderStatementSweep() { addOrder(OrderRow::of(1).comProgramacao(QDateTime(QDate(2024, 3, 15), QTime(0, 0)))); }
 
   // Plays the person in the detail dialog: types, saves under the dialog's
   // guard, and after a failed save finds the form still in edit with what
   // was typed.
   void typeAndSave(const QString& description, qlonglong familyCode) {
-    sweeper.onModal = [this, description, familyCode](ui::ModalForm& modal) {
+    sweep.person().onModal = [this, description, familyCode](ui::ModalForm& modal) {
       auto& form = dynamic_cast<detail::OrderDetailForm&>(modal);
       db::Dataset& header = *form.MainTable();
       bool typed = false;
-      guarded([&] {
+      sweep.guarded([&] {
         if (familyCode > 0) {
           header.setFieldValue(QStringLiteral("CODIGO_FAMILIA"), familyCode);
           form.runFieldExit(QStringLiteral("CODIGO_FAMILIA"));
@@ -62,7 +33,7 @@ class HeaderStatementSweep : public DetailFixture {
       });
       if (!typed) return false;  // the failure came while typing: the person gives up
       bool savedOrder = false;
-      guarded([&] { savedOrder = form.B_GravaClick(); });
+      sweep.guarded([&] { savedOrder = form.B_GravaClick(); });
       if (!savedOrder) {
         EXPECT_TRUE(header.isEditing()) << "the header is no longer in edit";
         EXPECT_EQ(header.text(QStringLiteral("DESCRICAO")), description);
@@ -71,47 +42,36 @@ class HeaderStatementSweep : public DetailFixture {
     };
   }
 
-  std::unique_ptr<SavedPlant> saved;
-  SweepPerson sweeper;
-  std::unique_ptr<scheduling::SchedulingScreen> sweepScreen;
-  DatabaseSnapshot before;
+  ScreenSweep sweep{plant.database(), kLinhaDesossa, QDateTime(QDate(2024, 3, 15), QTime(9, 30)),
+                    [this](SweepPerson&) {
+                      scheduling::SchedulingForms forms;
+                      forms.orderDetail = [this](scheduling::SchedulingScreen& s) {
+                        return std::make_unique<detail::OrderDetailForm>(s, nullptr, editors);
+                      };
+                      return forms;
+                    }};
 };
 
 TEST_F(HeaderStatementSweep, AHeaderSaveFailingAtAnyStatementLeavesThePlantAsItWas) {
-  struct Swept {
-    const char* name;
-    std::function<void()> command;
-  } const commands[] = {
-      {"an order changed in the detail form",
-       [&] {
-         typeAndSave(QStringLiteral("Alterada no detalhe"), 0);
-         guarded([&] {
-           db::Dataset& orders = sweepScreen->MainTable();
-           orders.moveTo(orders.findRow({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0LL, 1LL}));
-           sweepScreen->B_AlteraClick();
-         });
-       }},
-      {"a new order saved in the detail form",
-       [&] {
-         typeAndSave(QStringLiteral("Nova no detalhe"), 200);
-         guarded([&] { sweepScreen->B_NovoClick(); });
-       }},
-  };
+  const auto nothingPending = [&] { EXPECT_FALSE(sweep.screen().MainTable().updatesPending()); };
   int pairs = 0;
-  for (const Swept& swept : commands) {
-    const int statements = sweepStatementFaults(
-        connection, [&] { arrange(); }, swept.command, [&](int n, const QString& failedSql) {
-          SCOPED_TRACE(QStringLiteral("%1, statement %2: %3").arg(QLatin1String(swept.name)).arg(n).arg(failedSql).toStdString());
-          const DatabaseSnapshot after = snapshotDatabase(plant.database());
-          EXPECT_TRUE(after == before) << describeDifference(before, after).toStdString();
-          EXPECT_FALSE(connection.inTransaction());
-          EXPECT_EQ(sweeper.errors.size(), 1) << sweeper.errors.join(QStringLiteral(" | ")).toStdString();
-          EXPECT_FALSE(sweepScreen->MainTable().updatesPending());
+  pairs += sweep.sweep(
+      "an order changed in the detail form",
+      [&] {
+        typeAndSave(QStringLiteral("Alterada no detalhe"), 0);
+        sweep.guarded([&] {
+          sweep.screen().MainTable().moveTo(sweep.rowOf(1));
+          sweep.screen().B_AlteraClick();
         });
-    EXPECT_GT(statements, 1) << swept.name;
-    std::printf("statement sweep: %s, %d statements\n", swept.name, statements);
-    pairs += statements;
-  }
+      },
+      nothingPending);
+  pairs += sweep.sweep(
+      "a new order saved in the detail form",
+      [&] {
+        typeAndSave(QStringLiteral("Nova no detalhe"), 200);
+        sweep.guarded([&] { sweep.screen().B_NovoClick(); });
+      },
+      nothingPending);
   std::printf("statement sweep of the detail form's header: %d (command, statement) pairs\n", pairs);
 }
 

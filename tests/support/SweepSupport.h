@@ -4,11 +4,16 @@
 // run, and a person who confirms what a command asks and counts the errors
 // shown (a run may fail before a question is asked, so nothing is scripted).
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+#include "db/Connection.h"
 #include "module/Interaction.h"
+#include "scheduling/SchedulingScreen.h"
+#include "support/StatementFaults.h"
 
 struct sqlite3;
 
@@ -47,6 +52,44 @@ class SweepPerson : public ui::Interaction {
   QStringList errors;
   QStringList warnings;
   std::function<bool(ui::ModalForm&)> onModal;
+};
+
+// The sweep of a scheduling screen's write commands: before each run the
+// plant is put back as the first sweep found it and a fresh screen shown on
+// the line; after each failed
+// run the plant must equal its snapshot from before, no transaction may be
+// left open, and the person must have heard of the error exactly once.
+class ScreenSweep {
+ public:
+  using Forms = std::function<scheduling::SchedulingForms(SweepPerson&)>;
+  ScreenSweep(const QSqlDatabase& db, qlonglong line, const QDateTime& serverTime, Forms forms);
+  ~ScreenSweep();
+
+  // Runs the command once per statement it sends with that statement
+  // failing, checks every run, then screenAfterFailure; prints and returns
+  // the number of statements.
+  int sweep(const char* name, const std::function<void()>& command,
+            const std::function<void()>& screenAfterFailure = [] {});
+
+  scheduling::SchedulingScreen& screen() { return *screen_; }
+  SweepPerson& person() { return person_; }
+  // The command as a button or a dialog's button runs it.
+  void guarded(const std::function<void()>& command);
+  // The screen's row of an order (or mother order); -1 when not listed.
+  int rowOf(qlonglong id, bool mother = false);
+
+ private:
+  void arrange();
+
+  QSqlDatabase db_;
+  db::Connection connection_;
+  qlonglong line_;
+  QDateTime serverTime_;
+  Forms forms_;
+  std::unique_ptr<SavedPlant> saved_;  // the plant as the first sweep found it
+  SweepPerson person_;
+  std::unique_ptr<scheduling::SchedulingScreen> screen_;
+  DatabaseSnapshot before_;
 };
 
 }  // namespace pcp::test
