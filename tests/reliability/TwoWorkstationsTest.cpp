@@ -94,7 +94,7 @@ class TwoWorkstations : public ::testing::Test {
 // once, refreshing now and then as a planner does.
 TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten) {
   const QList<qlonglong> orders = plant.activeOrders(7);
-  ASSERT_EQ(orders.size(), 7) << "the demo plant lists too few orders on the line";
+  ASSERT_EQ(orders.size(), 7) << "the plant lists too few orders on the line";
   const qlonglong shared = orders[0];
   const qlonglong family = plant.familyCode();
   const QStringList users{QStringLiteral("PLANEJADOR"), QStringLiteral("SUPERVISOR"), QStringLiteral("PLANEJADOR")};
