@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace pcp::fuzz {
 
@@ -27,6 +28,23 @@ class FuzzInput {
     at_ = end < size_ ? end + 1 : end;
     return result;
   }
+
+  // The next eight bytes (fewer at the end), big-endian.
+  uint64_t bits() {
+    uint64_t value = 0;
+    for (int i = 0; i < 8 && at_ < size_; ++i) value = (value << 8) | data_[at_++];
+    return value;
+  }
+
+  // The next eight bytes as a double, any bit pattern (NaN, infinities).
+  double number() {
+    const uint64_t bits = this->bits();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+
+  bool atEnd() const { return at_ >= size_; }
 
   // Everything left, as one text.
   QString rest() {
