@@ -93,9 +93,10 @@ class TwoWorkstations : public ::testing::Test {
 // and moves an order of its own, creates orders and deletes one, all at
 // once, refreshing now and then as a planner does.
 TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten) {
-  const QList<qlonglong> orders = plant.activeOrders(7);
-  ASSERT_EQ(orders.size(), 7) << "the plant lists too few orders on the line";
+  const QList<qlonglong> orders = plant.activeOrders(8);
+  ASSERT_EQ(orders.size(), 8) << "the plant lists too few orders on the line";
   const qlonglong shared = orders[0];
+  const qlonglong contested = orders[7];  // edited by all, deleted by the first
   const qlonglong family = plant.familyCode();
   const QStringList users{QStringLiteral("PLANEJADOR"), QStringLiteral("SUPERVISOR"), QStringLiteral("PLANEJADOR")};
   constexpr int kRounds = 6;
@@ -114,14 +115,21 @@ TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten)
              << QStringLiteral("drag %1 %2").arg(own).arg(ReliabilityPlant::kToday.addDays(round % 3 - 1).toString(Qt::ISODate))
              << QStringLiteral("create new-%1 %2 %3").arg(tag, ReliabilityPlant::kToday.toString(Qt::ISODate)).arg(family);
       if (round == 2) script << QStringLiteral("delete %1").arg(doomed);
+      if (w == 0 && round == 3) {
+        script << QStringLiteral("refresh") << QStringLiteral("delete %1").arg(contested);
+      } else if (w != 0 || round < 3) {
+        script << QStringLiteral("edit %1 c-%2 %3").arg(contested).arg(tag).arg(round);
+      }
     }
     for (const QString& command : script) stations[w]->send(command);
   }
 
   Figures figures;
   QList<Pair> sharedLanded;
+  QList<Pair> contestedLanded;
   QMap<QString, qlonglong> created;
   QList<qlonglong> deleted;
+  QList<qlonglong> gone;  // no longer listed when the planner came to it
   for (size_t w = 0; w < stations.size(); ++w) {
     const QStringList lines = stations[w]->finish();
     ASSERT_TRUE(lines.contains(QStringLiteral("DONE")))
@@ -134,6 +142,10 @@ TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten)
     for (const Result& result : resultsOf(lines)) {
       const QString& command = result.words.value(0);
       if (command == QLatin1String("refresh")) continue;
+      if (result.outcome == QLatin1String("gone")) {
+        gone << result.words.value(1).toLongLong();
+        continue;
+      }
       figures.count(result);
       EXPECT_TRUE(clearOutcome(result)) << "workstation " << w << ": " << result.outcome.toStdString() << " "
                                         << result.words.join(' ').toStdString() << " :: " << result.text.toStdString();
@@ -142,6 +154,7 @@ TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten)
       if (command == QLatin1String("edit")) {
         const Pair pair{result.words.value(2), result.words.value(3).toDouble()};
         if (id == shared) sharedLanded << pair;
+        if (id == contested) contestedLanded << pair;
         if (id == own) ownEdit = pair;
       }
       if (command == QLatin1String("drag")) ownDay = result.words.value(2);
@@ -171,6 +184,13 @@ TEST_F(TwoWorkstations, SavesAtOnceLandWholeOrAreRefusedAndNothingElseIsWritten)
   EXPECT_EQ(plant.scalar(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP WHERE DESCRICAO LIKE 'new-%'")).toInt(),
             created.size());
   for (const qlonglong id : deleted) EXPECT_TRUE(orderRow(id).isEmpty()) << "order " << id << " came back";
+  for (const qlonglong id : gone) EXPECT_TRUE(deleted.contains(id)) << "order " << id << " went missing";
+  // The order one deleted while the others edited it: gone, or one whole edit.
+  if (!deleted.contains(contested)) {
+    const QVariantMap row = orderRow(contested);
+    EXPECT_TRUE(contestedLanded.contains(Pair(row["DESCRICAO"].toString(), row["QUANTIDADE"].toDouble())) ||
+                (contestedLanded.isEmpty() && row["DESCRICAO"].toString().startsWith(QStringLiteral("Ordem"))));
+  }
   EXPECT_EQ(plant.integrityCheck(), QStringLiteral("ok"));
 }
 

@@ -14,7 +14,8 @@
 //                               after N of its data changes
 //
 // Each command answers one line "RESULT <outcome> <command> [:: <texts shown>]",
-// outcome landed, stale, busy or refused, and, for a created order first
+// outcome landed, stale, busy, refused, or gone (the order is no longer listed:
+// another planner deleted it), and, for a created order first
 // "CREATED <TAG> <ID>". A stalled command prints "STALLED" and
 // waits to be killed.
 //
@@ -132,7 +133,7 @@ class Workstation {
     if (command == QLatin1String("refresh")) return report(words, guarded([&] { screen_.AtualizaGrid(); }));
     if (command == QLatin1String("create")) return report(words, create(words));
     const int row = rowOf(words.value(1).toLongLong());
-    if (row < 0) return report(words, {QStringLiteral("(the order is not listed)")});
+    if (row < 0) return say(QStringLiteral("RESULT gone ") + words.join(QLatin1Char(' ')));
     db::Dataset& orders = screen_.MainTable();
     if (command == QLatin1String("edit")) {
       report(words, guarded([&] {
