@@ -71,6 +71,19 @@ const BadFile kBadFiles[] = {
        write(path, file.read(40));
        return plant_file::truncated(path);
      }},
+    {"damaged pages",
+     [](const QString& good, const QString& path) {
+       QFile::copy(good, path);
+       QFile file(path);
+       EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+       constexpr qint64 kPage = 4096;
+       for (qint64 page = 2; (page + 1) * kPage <= file.size(); page += 2) {
+         file.seek(page * kPage + 8);
+         file.write(QByteArray(512, '\xde'));
+       }
+       // SQLite's own words follow, naming the statement that met the damage.
+       return plant_file::damaged(path, QStringLiteral("database disk image is malformed"));
+     }},
     {"a directory",
      [](const QString&, const QString& path) {
        QDir().mkpath(path);
@@ -147,7 +160,7 @@ TEST_F(BadDatabaseFiles, EachGetsAClearMessageAFailureAndIsLeftAsItWas) {
       SCOPED_TRACE(program.toStdString());
       EXPECT_FALSE(run.crashed) << run.err.toStdString();
       EXPECT_EQ(run.exitCode, 1);
-      EXPECT_TRUE(run.err.contains(program + QStringLiteral(": ") + message + QLatin1Char('\n')))
+      EXPECT_TRUE(run.err.contains(program + QStringLiteral(": ") + message))
           << "wanted: " << message.toStdString() << "\ngot: " << run.err.toStdString();
     }
     EXPECT_EQ(contentOf(path), content) << "the file was changed";
