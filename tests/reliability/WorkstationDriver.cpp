@@ -16,8 +16,8 @@
 // Each command answers one line "RESULT <outcome> <command> [:: <texts shown>]",
 // outcome landed, stale, busy, refused, or gone (the order is no longer listed:
 // another planner deleted it), and, for a created order first
-// "CREATED <TAG> <ID>". A stalled command prints "STALLED" and
-// waits to be killed.
+// "CREATED <TAG> <ID>". A stalled command prints "STALLED before <statement>"
+// and waits to be killed.
 //
 //   pcp_workstation_driver --database FILE --user NAME --password-file FILE
 //                          --line ID --from YYYY-MM-DD --to YYYY-MM-DD [--busy-wait MS]
@@ -29,7 +29,6 @@
 #include <QTextStream>
 #include <QSqlQuery>
 #include <QThread>
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
