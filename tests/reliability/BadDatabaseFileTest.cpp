@@ -134,13 +134,13 @@ class BadDatabaseFiles : public ::testing::Test {
   QList<QPair<QString, ProgramRun>> runBoth(const QString& path) {
     const QString picture = plant.folder() + QStringLiteral("/never.png");
     return {{QStringLiteral("pcp-plantdb"),
-             runProgram(QStringLiteral("pcp-plantdb"), {QStringLiteral("counts"), path}, 60000, kNobody)},
+             runProgram(QStringLiteral("pcp-plantdb"), {QStringLiteral("counts"), path}, 60000, {kNobody})},
             {QStringLiteral("pcp-host"),
              runProgram(QStringLiteral("pcp-host"),
                         {QStringLiteral("--database"), path, QStringLiteral("--user"), QStringLiteral("PLANEJADOR"),
                          QStringLiteral("--password-file"), plant.passwordFile(QStringLiteral("PLANEJADOR")),
                          QStringLiteral("--screenshot"), picture},
-                        60000, kNobody)}};
+                        60000, {kNobody})}};
   }
 
   ReliabilityPlant plant;
@@ -194,6 +194,22 @@ TEST_F(BadDatabaseFiles, ASaveOnAFullDiskIsRolledBackWholeAndSaysSo) {
   Workstation roomy(plant, QStringLiteral("PLANEJADOR"));
   roomy.send(create);
   EXPECT_TRUE(roomy.waitFor(QStringLiteral("RESULT")).startsWith(QStringLiteral("RESULT landed create")));
+}
+
+// pcp-plantdb creating a plant on a disk that fills up: a clear message and
+// no half-made file left for a program to open as a plant.
+TEST_F(BadDatabaseFiles, ACreateOnAFullDiskKeepsNothing) {
+  const QString path = plant.folder() + QStringLiteral("/full-disk.db");
+  const ProgramRun run = runProgram(QStringLiteral("pcp-plantdb"),
+                                    {QStringLiteral("create"), path, QStringLiteral("--orders"), QStringLiteral("3000")},
+                                    120000, {0, 2 * 1024 * 1024});
+  EXPECT_FALSE(run.crashed) << run.err.toStdString();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("pcp-plantdb: cannot create %1: ").arg(path))) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("; nothing was kept\n"))) << run.err.toStdString();
+  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    EXPECT_FALSE(QFile::exists(path + suffix)) << (path + suffix).toStdString();
+  }
 }
 
 }  // namespace

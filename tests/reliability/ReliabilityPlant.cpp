@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "db/Query.h"
@@ -29,13 +31,18 @@ QDate periodTo() { return ReliabilityPlant::kToday.addDays(3); }
 
 QString programPath(const QString& name) { return QDir(QStringLiteral(PCP_BIN_DIR)).filePath(name); }
 
-ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs, uid_t runAs) {
+ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs, ProgramLimits limits) {
   QProcess process;
-  if (runAs != 0 && ::geteuid() == 0) {
-    process.setChildProcessModifier([runAs] {
-      if (::setgid(runAs) != 0 || ::setuid(runAs) != 0) ::_exit(127);
-    });
-  }
+  const bool asUser = limits.user != 0 && ::geteuid() == 0;
+  process.setChildProcessModifier([limits, asUser] {
+    if (limits.fileSizeLimit > 0) {
+      // Past the limit a write fails as on a full disk, instead of the signal.
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{rlim_t(limits.fileSizeLimit), rlim_t(limits.fileSizeLimit)};
+      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(127);
+    }
+    if (asUser && (::setgid(limits.user) != 0 || ::setuid(limits.user) != 0)) ::_exit(127);
+  });
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);

@@ -24,10 +24,18 @@ struct ProgramRun {
 };
 
 QString programPath(const QString& name);
-// Runs a program of the build with arguments; gives up after timeoutMs. When
-// the tests run as root, runAs (a user id, 0 for none) is who the program
-// runs as: root reads and writes whatever a file's mode says.
-ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs = 120000, uid_t runAs = 0);
+// How a program of the build is started: as which user (when the tests run
+// as root, who reads and writes whatever a file's mode says; 0 keeps ours),
+// and the largest file it may write (0: no limit), a disk that fills up.
+struct ProgramLimits {
+  uid_t user = 0;
+  long fileSizeLimit = 0;
+};
+
+QString programPath(const QString& name);
+// Runs a program of the build with arguments; gives up after timeoutMs.
+ProgramRun runProgram(const QString& name, const QStringList& arguments, int timeoutMs = 120000,
+                      ProgramLimits limits = {});
 
 class ReliabilityPlant {
  public:
