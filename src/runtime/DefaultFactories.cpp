@@ -1,8 +1,7 @@
 // The classes the module's lifetime creates; later layers plug in here:
 //   - the search dialogs (framework): searchDialogs, in SearchDialogSlot order;
-//   - the accounting inconsistency list (accounting): inconsistencyList; until
-//     it is plugged in, the error box records and cleans up without showing
-//     anything;
+//   - the accounting inconsistency list (accounting): inconsistencyList,
+//     shown only when the database recorded something;
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
 //     it opens on its rows (detail: the order detail form), on the tab the
 //     host's OPENING TAB session parameter names, if any; the detail form
@@ -10,6 +9,7 @@
 //   - the documents a cost closing posts (integration): the screen's
 //     webhooks, waiting in the Qt wait window.
 
+#include "accounting/InconsistencyList.h"
 #include "detail/OrderDetailFactory.h"
 #include "editors/EditorFactories.h"
 #include "framework/search/SearchDialogs.h"
@@ -24,6 +24,9 @@ namespace pcp::module {
 ModuleFactories defaultModuleFactories() {
   ModuleFactories factories;
   factories.searchDialogs = framework::searchDialogFactories();
+  factories.inconsistencyList = [](const db::Connection& connection, ui::Interaction& interaction) {
+    accounting::showInconsistencies(connection, interaction);
+  };
   factories.schedulingScreen = [](const db::Connection& connection, ui::Interaction& interaction) {
     scheduling::SchedulingForms forms;
     forms.orderDetail = [editors = editors::orderDetailEditors()](scheduling::SchedulingScreen& screen) {
