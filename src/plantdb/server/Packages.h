@@ -23,4 +23,7 @@ void registerPkgInconsistenciaContabil(Session& session);
 // SITUACAO_TABELA_PCP, SITUACAO_HISTORICO, TERMINO_PRODUCAO).
 void registerPkgHistoricoHoras(Session& session);
 
+// ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
+void registerPkgOrdemVenda(Session& session);
+
 }  // namespace pcp::plantdb::server
