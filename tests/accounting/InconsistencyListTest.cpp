@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -10,6 +9,7 @@
 #include "accounting/InconsistencyList.h"
 #include "accounting/InconsistencyListView.h"
 #include "db/DbError.h"
+#include "framework/ReportFixture.h"
 #include "db/Query.h"
 #include "module/CommandGuard.h"
 #include "module/ModuleObjects.h"
@@ -25,12 +25,7 @@ namespace {
 
 // The text of a PDF with every run of blanks made one space, so a memo
 // wrapped over lines still reads as one text.
-QString pdfWords(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
+QString pdfWords(const QString& path) { return framework::report::pdfText(path).simplified(); }
 
 class InconsistencyListTest : public ::testing::Test {
  protected:
