@@ -87,11 +87,11 @@ OrderSheet::OrderSheet(db::Connection connection, ui::Interaction& interaction)
       interaction_(interaction),
       relatorio_(connection_, kRelatorioSql),
       desossa_(connection_, kDesossaSql),
-      itemProducao_(connection_, kItemProducaoSql),
-      relatorioModel_(relatorio_),
-      desossaModel_(desossa_),
-      itemProducaoModel_(itemProducao_) {
+      itemProducao_(connection_, kItemProducaoSql) {
   declareFields();
+  relatorioModel_ = std::make_unique<db::DatasetModel>(relatorio_);
+  desossaModel_ = std::make_unique<db::DatasetModel>(desossa_);
+  itemProducaoModel_ = std::make_unique<db::DatasetModel>(itemProducao_);
 }
 
 OrderSheet::~OrderSheet() = default;

@@ -60,9 +60,10 @@ class OrderSheet {
   db::Dataset relatorio_;
   db::Dataset desossa_;
   db::Dataset itemProducao_;
-  db::DatasetModel relatorioModel_;
-  db::DatasetModel desossaModel_;
-  db::DatasetModel itemProducaoModel_;
+  // Made once the fields are declared: a model takes its columns from them.
+  std::unique_ptr<db::DatasetModel> relatorioModel_;
+  std::unique_ptr<db::DatasetModel> desossaModel_;
+  std::unique_ptr<db::DatasetModel> itemProducaoModel_;
   // Read once per screen: a failed read is never tried again.
   std::optional<QImage> logo_;
 };

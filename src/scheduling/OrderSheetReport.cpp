@@ -80,7 +80,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
 
   // PedidoDesossa: the raw material received for the order.
   auto desossa = std::make_shared<Section>();
-  desossa->model = &desossaModel_;
+  desossa->model = desossaModel_.get();
   desossa->beforePrint = [this, order](const PrintContext&) {
     desossa_.close();
     desossa_.setParam(QStringLiteral("ID_TABELA_PCP"), order);
@@ -88,7 +88,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
   };
   desossa->title.height = kLine + 4;
   desossa->title.items << caption(0, 4, 300, tr("Matéria-Prima"));
-  addColumns(*desossa, desossaModel_,
+  addColumns(*desossa, *desossaModel_,
              {{tr("Quantidade"), "QUANTIDADE", 60, true},
               {tr("Placa"), "PLACA", 55},
               {tr("Observação"), "OBSERVACAO", 90},
@@ -103,7 +103,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
               {tr("Sobra"), "SOBRA", 35, false, true},
               {tr("Ignorar Pesagem"), "IGNORA_PESAGEM_CONFERENCIA", 60, false, true},
               {tr("Ignorar Leitura"), "IGNORA_LEITURA_ETIQUETA", 60, false, true}});
-  const int quantidade = desossaModel_.columnOf(QStringLiteral("QUANTIDADE"));
+  const int quantidade = desossaModel_->columnOf(QStringLiteral("QUANTIDADE"));
   desossa->summary.height = kLine + 6;
   desossa->summary.items << ReportItem::line(QRectF(0, 1, 120, 1)) << caption(64, 3, 56, tr("Total"))
                          << ReportItem::computed(
@@ -119,7 +119,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
 
   // ItensOrdemProducao: the products to produce.
   auto itens = std::make_shared<Section>();
-  itens->model = &itemProducaoModel_;
+  itens->model = itemProducaoModel_.get();
   itens->beforePrint = [this, order](const PrintContext&) {
     itemProducao_.close();
     itemProducao_.setParam(QStringLiteral("ID_TABELA_PCP"), order);
@@ -127,7 +127,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
   };
   itens->title.height = kLine + 8;
   itens->title.items << caption(0, 8, 300, tr("Produtos a Produzir"));
-  addColumns(*itens, itemProducaoModel_,
+  addColumns(*itens, *itemProducaoModel_,
              {{tr("Lote"), "LOTE", 36, true},
               {tr("Produto"), "DESCRICAO_PRODUTO", 210},
               {tr("Quantidade"), "QUANTIDADE_PRODUZIR", 90, true},
@@ -140,13 +140,13 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
               {tr("Estimativa"), "ESTIMATIVA", 56, true},
               {tr("Registro"), "REGISTRO_ROTULO", 70},
               {tr("Rastreabilidade"), "RASTREABILIDADE", 80}});
-  const int observacao = itemProducaoModel_.columnOf(QStringLiteral("OBSERVACAO"));
+  const int observacao = itemProducaoModel_->columnOf(QStringLiteral("OBSERVACAO"));
   itens->detail.items << ReportItem::memo(QRectF(40, kLine, width - 40, 0), observacao, sheetFont());
 
   // One group per order.
   Section main;
-  main.model = &relatorioModel_;
-  const auto column = [this](const char* field) { return relatorioModel_.columnOf(QLatin1String(field)); };
+  main.model = relatorioModel_.get();
+  const auto column = [this](const char* field) { return relatorioModel_->columnOf(QLatin1String(field)); };
   Group group;
   const int id = column("ID_TABELA_PCP");
   group.key = [id](const PrintContext& c) { return c.fieldText(id); };
