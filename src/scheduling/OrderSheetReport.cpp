@@ -43,7 +43,7 @@ void addColumns(Section& section, const db::DatasetModel& model, const QList<She
   for (const SheetColumn& column : columns) {
     const Qt::Alignment align = (column.numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     const QRectF at(left, 0, column.width, kLine);
-    section.columnHeader.items << ReportItem::label(at.translated(0, 2), column.title, sheetFont(true), align);
+    section.columnHeader.items << ReportItem::label(at.translated(0, 2), column.title, sheetFont(), align);
     const int modelColumn = model.columnOf(QLatin1String(column.field));
     if (column.flag) {
       section.detail.items << ReportItem::computed(
@@ -90,19 +90,19 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
   desossa->title.items << caption(0, 4, 300, tr("Matéria-Prima"));
   addColumns(*desossa, *desossaModel_,
              {{tr("Quantidade"), "QUANTIDADE", 60, true},
-              {tr("Placa"), "PLACA", 55},
-              {tr("Observação"), "OBSERVACAO", 90},
+              {tr("Placa"), "PLACA", 50},
+              {tr("Observação"), "OBSERVACAO", 80},
               {tr("Procedência"), "DESCRICAO_PROCEDENCIA", 80},
-              {tr("Produto"), "DESCRICAO_PRODUTO", 170},
+              {tr("Produto"), "DESCRICAO_PRODUTO", 140},
               {tr("Data Abate"), "DATA_ABATE", 60},
-              {tr("Lote Abate"), "NUMERO_LOTE", 50, true},
-              {tr("SIF"), "SIF", 35, true},
-              {tr("Certificado"), "NUMERO_CERTIFICADO", 70},
+              {tr("Lote Abate"), "NUMERO_LOTE", 56, true},
+              {tr("SIF"), "SIF", 30, true},
+              {tr("Certificado"), "NUMERO_CERTIFICADO", 62},
               {tr("Recepção"), "ID_RECEPCAO_PRODUTO", 50, true},
-              {tr("Linha Abate"), "DESCRICAO_LINHA", 90},
-              {tr("Sobra"), "SOBRA", 35, false, true},
-              {tr("Ignorar Pesagem"), "IGNORA_PESAGEM_CONFERENCIA", 60, false, true},
-              {tr("Ignorar Leitura"), "IGNORA_LEITURA_ETIQUETA", 60, false, true}});
+              {tr("Linha Abate"), "DESCRICAO_LINHA", 74},
+              {tr("Sobra"), "SOBRA", 34, false, true},
+              {tr("Ignorar Pesagem"), "IGNORA_PESAGEM_CONFERENCIA", 84, false, true},
+              {tr("Ignorar Leitura"), "IGNORA_LEITURA_ETIQUETA", 80, false, true}});
   const int quantidade = desossaModel_->columnOf(QStringLiteral("QUANTIDADE"));
   desossa->summary.height = kLine + 6;
   desossa->summary.items << ReportItem::line(QRectF(0, 1, 120, 1)) << caption(64, 3, 56, tr("Total"))
@@ -128,18 +128,18 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
   itens->title.height = kLine + 8;
   itens->title.items << caption(0, 8, 300, tr("Produtos a Produzir"));
   addColumns(*itens, *itemProducaoModel_,
-             {{tr("Lote"), "LOTE", 36, true},
-              {tr("Produto"), "DESCRICAO_PRODUTO", 210},
-              {tr("Quantidade"), "QUANTIDADE_PRODUZIR", 90, true},
-              {tr("Un."), "TIPO_UNIDADE_MEDIDA", 24},
-              {tr("Destino"), "DESTINO", 90},
+             {{tr("Lote"), "LOTE", 30, true},
+              {tr("Produto"), "DESCRICAO_PRODUTO", 190},
+              {tr("Quantidade"), "QUANTIDADE_PRODUZIR", 80, true},
+              {tr("Un."), "TIPO_UNIDADE_MEDIDA", 22},
+              {tr("Destino"), "DESTINO", 80},
               {tr("Ref. Cliente"), "REFERENCIA_CLIENTE", 80},
               {tr("Layout"), "LAYOUT", 130},
-              {tr("Data Etiqueta"), "DATA_ETIQUETA", 64},
+              {tr("Data Etiqueta"), "DATA_ETIQUETA", 74},
               {tr("Validade"), "DIAS_VALIDADE", 56},
-              {tr("Estimativa"), "ESTIMATIVA", 56, true},
+              {tr("Estimativa"), "ESTIMATIVA", 64, true},
               {tr("Registro"), "REGISTRO_ROTULO", 70},
-              {tr("Rastreabilidade"), "RASTREABILIDADE", 80}});
+              {tr("Rastreabilidade"), "RASTREABILIDADE", 96}});
   const int observacao = itemProducaoModel_->columnOf(QStringLiteral("OBSERVACAO"));
   itens->detail.items << ReportItem::memo(QRectF(40, kLine, width - 40, 0), observacao, sheetFont());
 
@@ -151,14 +151,14 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
   const int id = column("ID_TABELA_PCP");
   group.key = [id](const PrintContext& c) { return c.fieldText(id); };
   group.header.height = 2 * kLine + 6;
-  group.header.items << caption(0, 2, 90, tr("Linha Produção:"))
-                     << ReportItem::field(QRectF(92, 2, 300, kLine), column("DESCRICAO"), sheetFont())
-                     << caption(400, 2, 90, tr("Ordem Produção:"))
-                     << ReportItem::field(QRectF(492, 2, 120, kLine), id, sheetFont())
-                     << caption(0, kLine + 4, 90, tr("Família:"))
-                     << ReportItem::field(QRectF(92, kLine + 4, 300, kLine), column("DESCRICAO_FAMILIA"), sheetFont())
-                     << caption(400, kLine + 4, 90, tr("Data Programação:"))
-                     << ReportItem::field(QRectF(492, kLine + 4, 120, kLine), column("DATA_PROGRAMACAO"), sheetFont());
+  group.header.items << caption(0, 2, 100, tr("Linha Produção:"))
+                     << ReportItem::field(QRectF(104, 2, 290, kLine), column("DESCRICAO"), sheetFont())
+                     << caption(400, 2, 100, tr("Ordem Produção:"))
+                     << ReportItem::field(QRectF(504, 2, 120, kLine), id, sheetFont())
+                     << caption(0, kLine + 4, 100, tr("Família:"))
+                     << ReportItem::field(QRectF(104, kLine + 4, 290, kLine), column("DESCRICAO_FAMILIA"), sheetFont())
+                     << caption(400, kLine + 4, 100, tr("Data Programação:"))
+                     << ReportItem::field(QRectF(504, kLine + 4, 120, kLine), column("DATA_PROGRAMACAO"), sheetFont());
   group.footer.subreports << itens;
   main.groups << group;
   const int origem = column("ORIGEM");
