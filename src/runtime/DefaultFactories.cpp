@@ -3,7 +3,8 @@
 //   - the accounting inconsistency list (accounting): inconsistencyList,
 //     shown only when the database recorded something;
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
-//     it opens on its rows (detail: the order detail form), on the tab the
+//     it opens on its rows (detail: the order detail form; editors: the
+//     customer-order production details), on the tab the
 //     host's OPENING TAB session parameter names, if any; the detail form
 //     gets the editors src/editors offers;
 //   - the documents a cost closing posts (integration): the screen's
@@ -11,6 +12,7 @@
 
 #include "accounting/InconsistencyList.h"
 #include "detail/OrderDetailFactory.h"
+#include "editors/CustomerOrderDetails.h"
 #include "editors/EditorFactories.h"
 #include "framework/search/SearchDialogs.h"
 #include "integration/WebhookPoster.h"
@@ -32,6 +34,7 @@ ModuleFactories defaultModuleFactories() {
     forms.orderDetail = [editors = editors::orderDetailEditors()](scheduling::SchedulingScreen& screen) {
       return detail::createOrderDetail(screen, editors);
     };
+    forms.customerOrderDetails = editors::customerOrderDetailsFactory();
     forms.webhooks = [](scheduling::SchedulingScreen& screen) {
       return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
     };
