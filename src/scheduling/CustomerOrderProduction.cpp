@@ -167,6 +167,7 @@ bool CustomerOrderProduction::marcar(CustomerOrderPage page, int row, bool marca
 }
 
 void CustomerOrderProduction::btnProgramarEncomendaClick(qlonglong idLinhaProducao) {
+  if (!programarEnabled()) return;
   db::Dataset& rows = aProgramar_;
   if (rows.isEditing()) rows.post();
   QVariant familia;
@@ -230,6 +231,7 @@ void CustomerOrderProduction::liberarPedido(qlonglong pedido) {
 }
 
 void CustomerOrderProduction::btnLiberarExpedicaoClick() {
+  if (!liberarEnabled()) return;
   db::Dataset& rows = liberarExpedicao_;
   if (rows.isEditing()) rows.post();
   QStringList liberados;

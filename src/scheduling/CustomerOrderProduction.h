@@ -57,6 +57,10 @@ class CustomerOrderProduction {
   // only). False on a list without ticks or a row that is not there.
   bool marcar(CustomerOrderPage page, int row, bool marcado);
 
+  // The commands run only while they are enabled: there are rows to work on.
+  bool programarEnabled() const { return aProgramar_.isOpen() && !aProgramar_.isEmpty(); }
+  bool liberarEnabled() const { return liberarExpedicao_.isOpen() && !liberarExpedicao_.isEmpty(); }
+
   // btnProgramarEncomendaClick: the ticked items into a production order of
   // the line chosen in the search.
   void btnProgramarEncomendaClick(qlonglong idLinhaProducao);
