@@ -1,6 +1,7 @@
 #include "accounting/InconsistencyListView.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolBar>
@@ -40,6 +41,9 @@ InconsistencyListView::InconsistencyListView(InconsistencyList& list, ui::Intera
   body()->addLayout(gridWithFooter);
   retranslate();
   grid_->resizeColumnsToContents();
+  // The count shows whole under its column.
+  const int counted = model.columnOf(QStringLiteral("CODIGO_EMPRESA"));
+  grid_->setColumnWidth(counted, std::max(grid_->columnWidth(counted), footer_->widthNeeded(counted)));
   resize(900, 420);
 }
 

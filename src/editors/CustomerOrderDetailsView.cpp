@@ -19,10 +19,9 @@ CustomerOrderDetailsView::CustomerOrderDetailsView(CustomerOrderDetails& form, Q
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setStretchLastSection(true);
   body()->addWidget(grid_);
   setWindowTitle(form.caption());
-  resize(760, 360);
+  resize(700, 360);
 }
 
 void CustomerOrderDetailsView::showEvent(QShowEvent* event) {

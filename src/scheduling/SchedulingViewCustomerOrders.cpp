@@ -122,10 +122,27 @@ QTreeView* SchedulingView::buildCustomerGrid(CustomerOrderPage page, QWidget* pa
   grid->setAllColumnsShowFocus(true);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->header()->setStretchLastSection(false);
+  // The release list has no groups: no room kept for opening them.
+  grid->setRootIsDecorated(page != CustomerOrderPage::LiberarExpedicao);
   customerGrids_[size_t(page)] = grid;
-  connect(groups, &QAbstractItemModel::modelReset, grid, [grid] {
+  // Captions run across the row, so the first column keeps the width its
+  // own cells need.
+  const QString firstColumnSample = tick >= 0 ? QStringLiteral("00000000") : QStringLiteral("00/00/000000");
+  connect(groups, &QAbstractItemModel::modelReset, grid, [this, grid, groups, firstColumnSample] {
+    for (int row = 0; row < groups->rowCount(); ++row) {
+      grid->setFirstColumnSpanned(row, {}, groups->isGroupRow(groups->index(row, 0)));
+    }
     grid->expandAll();
-    for (int column = 0; column < grid->model()->columnCount(); ++column) grid->resizeColumnToContents(column);
+    for (int column = 1; column < groups->columnCount(); ++column) grid->resizeColumnToContents(column);
+    grid->setColumnWidth(0, grid->indentation() + grid->fontMetrics().horizontalAdvance(firstColumnSample));
+    // The release footer's captions and figures show whole.
+    if (grid != customerGrids_[size_t(CustomerOrderPage::LiberarExpedicao)] || !releaseFooter_) return;
+    for (int column = 0; column < groups->columnCount(); ++column) {
+      if (!releaseFooter_->caption(column).isEmpty() && grid->columnWidth(column) < releaseFooter_->widthNeeded(column)) {
+        grid->setColumnWidth(column, releaseFooter_->widthNeeded(column));
+      }
+    }
   });
   connect(groups, &QAbstractItemModel::modelReset, this, [this] { renderCustomerOrders(); });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QPrinterInfo>
 #include <QTableView>
@@ -160,6 +161,23 @@ TEST_F(InconsistencyListTest, AnAccountingRefusalThroughTheErrorBoxOpensTheList)
   EXPECT_EQ(listed, 1);
   EXPECT_EQ(db::Query::scalar(connection, QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInt(), 0);
   runtime.libExit();
+}
+
+// Not a check: with PCP_SCREENSHOT_DIR set, writes the window with a few
+// refused documents as a PNG file there.
+TEST_F(InconsistencyListTest, ScreenshotWrittenWhenAsked) {
+  const QString folder = qEnvironmentVariable("PCP_SCREENSHOT_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "PCP_SCREENSHOT_DIR not set";
+  refuse(QStringLiteral("NFE"), QStringLiteral("4512"), QStringLiteral("Conta contábil 3.1.02 sem contrapartida no histórico padrão"));
+  refuse(QStringLiteral("NFS"), QStringLiteral("887"), QStringLiteral("Centro de custo 120 inativo para a conta 4.2.01"));
+  refuse(QStringLiteral("REQ"), QStringLiteral("33"), longDescription());
+  record();
+  InconsistencyList list(connection, person);
+  list.Q_Inconsistencia().open();
+  auto dialog = list.createDialog(nullptr);
+  dialog->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->grab().save(folder + QStringLiteral("/inconsistencias.png"), "PNG"));
 }
 
 }  // namespace
