@@ -39,6 +39,8 @@ InconsistencyList::InconsistencyList(db::Connection connection, ui::Interaction&
   sPeriodoContabil_ = hoje + QStringLiteral(" a ") + hoje;
 }
 
+QString InconsistencyList::caption() const { return tr("Inconsistências Contábeis"); }
+
 bool InconsistencyList::B_ImprimeClick() {
   const auto report = Relatorio();
   return output_(*report, interaction_);

@@ -36,7 +36,7 @@ class InconsistencyList : public ui::ModalForm {
   db::DatasetModel& model() { return model_; }
   const QString& sEmpresaContabil() const { return sEmpresaContabil_; }
   const QString& sPeriodoContabil() const { return sPeriodoContabil_; }
-  QString caption() const { return tr("Inconsistências Contábeis"); }
+  QString caption() const;
 
   // B_Imprime: the report on the rows listed, to the output; false when
   // nothing was printed.

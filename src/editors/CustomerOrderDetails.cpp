@@ -55,6 +55,8 @@ CustomerOrderDetails::CustomerOrderDetails(db::Connection connection, double seq
   model_ = std::make_unique<db::DatasetModel>(producao_);
 }
 
+QString CustomerOrderDetails::caption() const { return tr("Detalhes Produção Encomenda"); }
+
 void CustomerOrderDetails::FormShow() {
   producao_.close();
   producao_.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), sequencialPedido_);

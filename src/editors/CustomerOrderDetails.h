@@ -25,7 +25,7 @@ class CustomerOrderDetails : public ui::ModalForm {
   double sequencialPedido() const { return sequencialPedido_; }
   db::Dataset& Q_ProducaoEncomenda() { return producao_; }
   db::DatasetModel& model() { return *model_; }
-  QString caption() const { return tr("Detalhes Produção Encomenda"); }
+  QString caption() const;
 
   // FormShow: the customer order's items read again.
   void FormShow();
