@@ -65,6 +65,22 @@ ReportItem caption(double left, double top, double width, const QString& text) {
   return ReportItem::label(QRectF(left, top, width, kLine), text, sheetFont(true));
 }
 
+// A sub-report of the order's rows in `rows`, read again for the order as it
+// prints, under its title.
+std::shared_ptr<Section> subreport(db::Dataset& rows, const db::DatasetModel& model, const QVariant& order,
+                                   const QString& title, double titleTop) {
+  auto section = std::make_shared<Section>();
+  section->model = &model;
+  section->beforePrint = [&rows, order](const PrintContext&) {
+    rows.close();
+    rows.setParam(QStringLiteral("ID_TABELA_PCP"), order);
+    rows.open();
+  };
+  section->title.height = kLine + titleTop;
+  section->title.items << caption(0, titleTop, 300, title);
+  return section;
+}
+
 }  // namespace
 
 std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
@@ -79,15 +95,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
   const QVariant order = relatorio_.param(QStringLiteral("ID_TABELA_PCP"));
 
   // PedidoDesossa: the raw material received for the order.
-  auto desossa = std::make_shared<Section>();
-  desossa->model = desossaModel_.get();
-  desossa->beforePrint = [this, order](const PrintContext&) {
-    desossa_.close();
-    desossa_.setParam(QStringLiteral("ID_TABELA_PCP"), order);
-    desossa_.open();
-  };
-  desossa->title.height = kLine + 4;
-  desossa->title.items << caption(0, 4, 300, tr("Matéria-Prima"));
+  auto desossa = subreport(desossa_, *desossaModel_, order, tr("Matéria-Prima"), 4);
   addColumns(*desossa, *desossaModel_,
              {{tr("Quantidade"), "QUANTIDADE", 60, true},
               {tr("Placa"), "PLACA", 50},
@@ -118,15 +126,7 @@ std::unique_ptr<TF_Relatorio_Default5> OrderSheet::report() {
                                 sheetFont(true), Qt::AlignRight | Qt::AlignVCenter);
 
   // ItensOrdemProducao: the products to produce.
-  auto itens = std::make_shared<Section>();
-  itens->model = itemProducaoModel_.get();
-  itens->beforePrint = [this, order](const PrintContext&) {
-    itemProducao_.close();
-    itemProducao_.setParam(QStringLiteral("ID_TABELA_PCP"), order);
-    itemProducao_.open();
-  };
-  itens->title.height = kLine + 8;
-  itens->title.items << caption(0, 8, 300, tr("Produtos a Produzir"));
+  auto itens = subreport(itemProducao_, *itemProducaoModel_, order, tr("Produtos a Produzir"), 8);
   addColumns(*itens, *itemProducaoModel_,
              {{tr("Lote"), "LOTE", 30, true},
               {tr("Produto"), "DESCRICAO_PRODUTO", 190},
