@@ -98,6 +98,9 @@ TEST_F(OrderSheetPrint, OnlyOrdersOfOriginPListTheirRawMaterial) {
 
 TEST_F(OrderSheetPrint, ImprimeShowsThePreviewAndClosesTheReportDataAfterwardsAlsoOnError) {
   scheduling::SchedulingScreen& s = showScreen();
+  showLine(kLinhaIndustrializados);  // no orders: no sheet to print
+  EXPECT_FALSE(s.isCommandEnabled(framework::BrowseCommand::Print));
+  EXPECT_FALSE(s.B_PrintClick());
   showLine(kLinhaDesossa);
   ASSERT_GE(rowOf(1), 0);
   s.MainTable().moveTo(rowOf(1));
