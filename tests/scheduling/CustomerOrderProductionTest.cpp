@@ -9,6 +9,7 @@
 #include "framework/search/SearchForm.h"
 #include "module/Refusal.h"
 #include "scheduling/CustomerOrderProduction.h"
+#include "support/StatementFaults.h"
 
 namespace pcp::test {
 namespace {
@@ -259,6 +260,29 @@ TEST_F(CustomerOrders, AFailureOnTheSecondOrderKeepsTheFirstReleasedAndTheSecond
   EXPECT_EQ(situacoesItens(14), QStringLiteral("A"));
   EXPECT_EQ(rowOfPedido(13), -1) << "the lists were read again";
   EXPECT_GE(rowOfPedido(14), 0);
+}
+
+// Whichever statement of the release fails, every order is either released
+// with all its items closed or left as it was.
+TEST_F(CustomerOrders, NoStatementFailureLeavesAnOrderReleasedWithOpenItems) {
+  const int statements = sweepStatementFaults(
+      connection,
+      [this] {
+        run(QStringLiteral("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO IN (13, 14)"));
+        run(QStringLiteral("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO IN (13, 14)"));
+        orders.PageControl2Change(CustomerOrderPage::LiberarExpedicao);
+        orders.btnPELiberarExpedicaoMarcarTodosClick();
+        person.answerYesNo(true);
+      },
+      [this] { orders.btnLiberarExpedicaoClick(); },
+      [this](int statement, const QString& failed) {
+        for (int pedido : {13, 14}) {
+          const QString items = situacoesItens(pedido);
+          const QString expected = QString(items.size(), situacaoProducao(pedido) == QLatin1String("FI") ? 'C' : 'A');
+          EXPECT_EQ(items, expected) << "order " << pedido << ", statement " << statement << ": " << failed.toStdString();
+        }
+      });
+  EXPECT_EQ(statements, 8) << "two orders, each begun, changed twice and committed";
 }
 
 TEST_F(CustomerOrders, ReleaseTicksAllNoneOrTheOpposite) {
