@@ -196,7 +196,13 @@ void CustomerOrderProduction::btnProgramarEncomendaClick(qlonglong idLinhaProduc
   if (ordem.isNull()) return;
   QStringList lista;
   for (qlonglong item : itens) lista << QString::number(item);
-  GeraItensEncomenda(lista.join(QStringLiteral(", ")), ordem.toLongLong());
+  try {
+    GeraItensEncomenda(lista.join(QStringLiteral(", ")), ordem.toLongLong());
+  } catch (...) {
+    // The items scheduled before the error are gone from the list.
+    reopen(CustomerOrderPage::AProgramar);
+    throw;
+  }
   reopen(CustomerOrderPage::AProgramar);
 }
 

@@ -200,6 +200,26 @@ TEST_F(CustomerOrders, TheChosenOrderGetsEachTickedItemOnceThroughThePackageOneB
   EXPECT_GE(rowOfItem(16), 0);
 }
 
+TEST_F(CustomerOrders, AnItemThatFailsStopsTheSchedulingWithTheItemsBeforeItKept) {
+  orders.PageControl1Change();
+  for (int item : {12, 16}) ASSERT_TRUE(orders.marcar(CustomerOrderPage::AProgramar, rowOfItem(item), true));
+  person.answerModal([this](ui::ModalForm&) {
+    search.setCurrentRow(0);
+    search.B_OKClick();
+    return true;
+  });
+  int calls = 0;
+  db::setStatementCheck(connection, [&calls](const QString& sql) {
+    if (sql.contains(QStringLiteral("GERA_ITEM_ENCOMENDA"), Qt::CaseInsensitive) && ++calls == 2) {
+      throw db::DbError(QStringLiteral("falha ao gerar o item"));
+    }
+  });
+  EXPECT_THROW(orders.btnProgramarEncomendaClick(kLinhaDesossa), db::DbError);
+  db::setStatementCheck(connection, {});
+  EXPECT_EQ(rowOfItem(12), -1) << "scheduled before the error, and the list read again";
+  EXPECT_GE(rowOfItem(16), 0);
+}
+
 TEST_F(CustomerOrders, ThePackageNamesAnUnknownOrderOrItem) {
   const struct {
     qlonglong order;
