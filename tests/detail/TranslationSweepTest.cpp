@@ -20,6 +20,8 @@
 #include <functional>
 
 #include "DetailFixture.h"
+#include "accounting/InconsistencyList.h"
+#include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
 #include "detail/OrderDetailForm.h"
 #include "framework/dialogs/DialogTemplates.h"
@@ -275,6 +277,18 @@ TEST_F(TranslationSweep, TheFrameworksDialogs) {
     framework::TF_Single_Form5 single;
     framework::TFilter5 filter;
     return shownDialog(global) + shownDialog(single) + shownDialog(filter);
+  });
+}
+
+TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
+  expectNoPortugueseLeft("the customer-order production details", [&] {
+    editors::CustomerOrderDetails details(connection, 1);
+    return modalFormCaptions(details);
+  });
+  expectNoPortugueseLeft("the accounting inconsistency list", [&] {
+    accounting::InconsistencyList list(connection, person);
+    list.Q_Inconsistencia().open();
+    return modalFormCaptions(list);
   });
 }
 

@@ -26,4 +26,7 @@ void registerPkgHistoricoHoras(Session& session);
 // ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
 void registerPkgOrdemVenda(Session& session);
 
+// ZELTA_PCP.PKG_TABELA_PCP (GERA_ITEM_ENCOMENDA).
+void registerPkgTabelaPcp(Session& session);
+
 }  // namespace pcp::plantdb::server
