@@ -23,4 +23,14 @@ void registerPkgInconsistenciaContabil(Session& session);
 // SITUACAO_TABELA_PCP, SITUACAO_HISTORICO, TERMINO_PRODUCAO).
 void registerPkgHistoricoHoras(Session& session);
 
+// ZELTA_PCP.PKG_TABELA_PCP.COPIAR_ORDEM_PRODUCAO.
+void registerPkgTabelaPcp(Session& session);
+
+// ZELTA_PEC.PKG_LOTE_ABATE (CURRAIS, NOME_PECUARISTA_LOTE, NOME_PECUARISTA,
+// OBSERVACAO_CURRAIS) and ZELTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO_FAMILIA.
+void registerPkgLoteAbate(Session& session);
+
+// ZELTA.TRANSFORMA_NUMERO_HORA, TRANSFORMA_HORA_SEGUNDOS, TRANSFORMA_HORA_MINUTO.
+void registerHourConversions(Session& session);
+
 }  // namespace pcp::plantdb::server

@@ -48,6 +48,9 @@ void installOn(sqlite3* handle) {
   registerPkgErro(session);
   registerPkgInconsistenciaContabil(session);
   registerPkgHistoricoHoras(session);
+  registerPkgTabelaPcp(session);
+  registerPkgLoteAbate(session);
+  registerHourConversions(session);
   createSessionTables(handle);
 }
 
