@@ -55,9 +55,18 @@ QStringList schemaV4() {
   };
 }
 
+// Version 5: a customer order's item says whether it is counted in units
+// ("U", boxes) or weighed ("P", kilograms).
+QStringList schemaV5() {
+  return {
+      "ALTER TABLE ZELTA_VEN.ITEM_PEDIDO ADD COLUMN TIPO_UNIDADE_MEDIDA TEXT DEFAULT 'P' "
+      "CHECK (TIPO_UNIDADE_MEDIDA IN ('U', 'P'))",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5}};
   return list;
 }
 
