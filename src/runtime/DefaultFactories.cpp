@@ -6,13 +6,14 @@
 //   - the scheduling screen (scheduling): schedulingScreen, with the forms
 //     it opens on its rows (detail: the order detail form), on the tab the
 //     host's OPENING TAB session parameter names, if any; the detail form
-//     gets the editors src/editors offers; the copy dialog (copy);
+//     gets the editors src/editors offers; the mother-order form (editors) and the copy dialog (copy);
 //   - the documents a cost closing posts (integration): the screen's
 //     webhooks, waiting in the Qt wait window.
 
 #include "copy/CopyDialogFactory.h"
 #include "detail/OrderDetailFactory.h"
 #include "editors/EditorFactories.h"
+#include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/SearchDialogs.h"
 #include "integration/WebhookPoster.h"
 #include "integration/WebhookWaitView.h"
@@ -30,6 +31,7 @@ ModuleFactories defaultModuleFactories() {
     forms.orderDetail = [editors = editors::orderDetailEditors()](scheduling::SchedulingScreen& screen) {
       return detail::createOrderDetail(screen, editors);
     };
+    forms.motherOrder = [](scheduling::SchedulingScreen& screen) { return editors::mother::createMotherOrder(screen); };
     forms.copyDialog = [](scheduling::SchedulingScreen& screen) { return copy::createCopyDialog(screen); };
     forms.webhooks = [](scheduling::SchedulingScreen& screen) {
       return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
