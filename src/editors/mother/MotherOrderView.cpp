@@ -51,6 +51,8 @@ class MotherOrderView : public framework::DetailView {
     buildHeader(*layout);
     pgItens_ = new QTabWidget(contentArea());
     pgItens_->setObjectName(QStringLiteral("pgItens"));
+    // Wide enough for the items' four bands without scrolling.
+    pgItens_->setMinimumSize(1040, 320);
     layout->addWidget(pgItens_, 1);
     buildPages();
     connect(&form_, &MotherOrderForm::refreshed, this, [this] { renderAll(); });
