@@ -153,6 +153,9 @@ void CopyDialog::AdrockDateTimeEdit3Exit() {
   Q_EMIT changed();
 }
 
+// The order copied, or 0 for the orders listed under key 11.
+qlonglong CopyDialog::origemDaCopia() const { return origemVisible_ ? ordemOrigem_.value_or(0) : 0; }
+
 QStringList CopyDialog::listedOrders() const {
   db::Query query(connection_, sql::ordensListadas());
   query.exec();
@@ -187,7 +190,7 @@ bool CopyDialog::checkDates() {
 // Steps 7 and 8: every origin is an order; a programme date unless the plant
 // uses generic orders.
 bool CopyDialog::checkOrigins() {
-  const qlonglong origem = origemVisible_ ? ordemOrigem_.value_or(0) : 0;
+  const qlonglong origem = origemDaCopia();
   const QVariant inexistentes =
       db::Query::scalar(connection_, sql::ordensInexistentes(), {{QStringLiteral("ID_ORDEM"), origem}});
   if (inexistentes.toLongLong() > 0) {
@@ -205,7 +208,7 @@ bool CopyDialog::checkOrigins() {
 // Steps 9 and 10: the products the copy leaves out, and whether the person
 // still wants it.
 bool CopyDialog::confirmProductsLeftOut() {
-  const qlonglong origem = origemVisible_ ? ordemOrigem_.value_or(0) : 0;
+  const qlonglong origem = origemDaCopia();
   db::Query repetidos(connection_, sql::produtosRepetidos());
   repetidos.bind(QStringLiteral("ID_ORDEM"), origem);
   repetidos.exec();
@@ -260,7 +263,7 @@ bool CopyDialog::confirmProductsLeftOut() {
 // rolls the copy back, so a failure on any origin leaves no copy at all.
 void CopyDialog::copy() {
   services::pacotes::CopiaOrdemProducao copia;
-  copia.idOrdemProducao = origemVisible_ ? ordemOrigem_.value_or(0) : 0;
+  copia.idOrdemProducao = origemDaCopia();
   copia.dataProducao = dataProducao_;
   copia.dataAbate = dataAbate_;
   copia.dataProgramacao = dataProgramacao_;

@@ -121,6 +121,7 @@ class CopyDialog : public QObject, public ui::ModalForm, public scheduling::Copy
   framework::SearchForm& search() const;
   void focus(const QString& control);
   void setDataProducaoIgualProgram(const QVariant& value);
+  qlonglong origemDaCopia() const;
   QStringList listedOrders() const;
   bool checkDates();
   bool checkOrigins();

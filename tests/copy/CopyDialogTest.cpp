@@ -11,6 +11,7 @@
 #include "db/TransactionScope.h"
 #include "module/CommandGuard.h"
 #include "services/ClausulaIn.h"
+#include "support/SearchAnswers.h"
 
 namespace pcp::test {
 namespace {
@@ -192,19 +193,13 @@ TEST_F(CopyDialogTest, ALineWhereProductionIsTheProgrammeDayTakesItAlways) {
 
 TEST_F(CopyDialogTest, TheLineSearchOffersTheCompanysLinesAndTheExitDescribesTheChoice) {
   auto dialog = dialogFor(kOrdemDesossa);
-  person.answerModal([this](ui::ModalForm&) {
-    db::Dataset* rows = search->rows();
-    QStringList listed;
-    for (int row = 0; row < rows->recordCount(); ++row) listed << rows->value(row, 0).toString();
-    listed.sort();
-    EXPECT_EQ(listed, QStringList({"10", "20"}));  // company 1's lines; not line 30 of company 2
-    search->setCurrentRow(1);
-    search->B_OKClick();
-    return search->isAccepted();
-  });
+  QStringList listed;
+  answerSearchWith(person, *search, kLinhaIndustrializados, &listed);
   dialog->b_linhaClick();
   EXPECT_EQ(dialog->linha(), 20);
   EXPECT_EQ(dialog->descricaoLinha(), QStringLiteral("B Industrializados"));
+  listed.sort();
+  EXPECT_EQ(listed, QStringList({"10", "20"}));  // company 1's lines; not line 30 of company 2
   person.expectAllAnswersUsed();
 }
 

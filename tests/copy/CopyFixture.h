@@ -6,10 +6,9 @@
 
 #include <memory>
 
-#include "SchedulingFixture.h"
+#include "PluggedFormsFixture.h"
 #include "copy/CopyDialog.h"
 #include "copy/CopyDialogFactory.h"
-#include "framework/search/SearchForm.h"
 #include "module/ExceptionHandler.h"
 
 namespace pcp::test {
@@ -24,7 +23,7 @@ class RecordingErrorBox : public module::ExceptionHandler {
   QStringList texts;
 };
 
-class CopyFixture : public SchedulingFixture {
+class CopyFixture : public PluggedFormsFixture {
  protected:
   CopyFixture() {
     for (const char* sql : {
@@ -51,11 +50,6 @@ class CopyFixture : public SchedulingFixture {
                        "CODIGO_MATERIAL, CONSUMO_PREVISTO) VALUES (700, 101, 'M4', 3)"));
   }
 
-  ~CopyFixture() override {
-    screen.reset();
-    search.reset();
-  }
-
   void addItem(qlonglong order, qlonglong product) {
     run(QStringLiteral("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, "
                        "QUANTIDADE_PRODUZIR) VALUES (:OP, 1, :PRODUTO, 10)"),
@@ -64,12 +58,9 @@ class CopyFixture : public SchedulingFixture {
 
   // Shows the screen on a line with the real copy dialog plugged in.
   void openLine(qlonglong line = kLinhaDesossa) {
-    showScreen();
-    showLine(line);
-    search = std::make_unique<framework::SearchForm>(person, connection);
-    scheduling::SchedulingForms forms;
-    forms.copyDialog = [this](scheduling::SchedulingScreen& s) { return copy::createCopyDialog(s, search.get()); };
-    screen->setForms(std::move(forms));
+    showLineWith(line, [this](scheduling::SchedulingForms& forms) {
+      forms.copyDialog = [this](scheduling::SchedulingScreen& s) { return copy::createCopyDialog(s, search.get()); };
+    });
   }
 
   // A dialog of its own on the deboning line, as the screen would create it.
@@ -86,7 +77,6 @@ class CopyFixture : public SchedulingFixture {
     return value(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP > 701")).toLongLong();
   }
 
-  std::unique_ptr<framework::SearchForm> search;
 };
 
 }  // namespace pcp::test

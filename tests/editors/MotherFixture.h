@@ -7,18 +7,17 @@
 #include <functional>
 #include <memory>
 
-#include "SchedulingFixture.h"
+#include "PluggedFormsFixture.h"
 #include "editors/mother/MotherOrderFactory.h"
 #include "editors/mother/MotherOrderForm.h"
-#include "framework/search/SearchForm.h"
 
 namespace pcp::test {
 
 inline const QDateTime kSexta(QDate(2024, 3, 15), QTime(0, 0));
 
-class MotherFixture : public SchedulingFixture {
+class MotherFixture : public PluggedFormsFixture {
  protected:
-  MotherFixture() : SchedulingFixture(PlantDb::Storage::TempFile) {
+  MotherFixture() : PluggedFormsFixture(PlantDb::Storage::TempFile) {
     run(QStringLiteral("INSERT INTO ZELTA_PCP.FAMILIA (ID_FAMILIA, CODIGO_FAMILIA, DESCRICAO, TIPO_PROCESSO) "
                        "VALUES (2, 200, 'Dianteiro', 'D'), (3, 300, 'Miúdos', 'M')"));
     run(QStringLiteral("UPDATE ZELTA_PCP.FAMILIA SET TIPO_PROCESSO = 'D' WHERE ID_FAMILIA = 1"));
@@ -27,50 +26,22 @@ class MotherFixture : public SchedulingFixture {
     run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_FAMILIA = 2 WHERE ID_TABELA_PCP = 703"));
   }
 
-  ~MotherFixture() override {
-    screen.reset();
-    search.reset();
-  }
-
   void openLine(qlonglong line = kLinhaDesossa) {
-    showScreen();
-    showLine(line);
-    search = std::make_unique<framework::SearchForm>(person, connection);
-    scheduling::SchedulingForms forms;
-    forms.motherOrder = [this](scheduling::SchedulingScreen& s) {
-      return editors::mother::createMotherOrder(s, search.get());
-    };
-    screen->setForms(std::move(forms));
+    showLineWith(line, [this](scheduling::SchedulingForms& forms) {
+      forms.motherOrder = [this](scheduling::SchedulingScreen& s) {
+        return editors::mother::createMotherOrder(s, search.get());
+      };
+    });
     form = static_cast<editors::mother::MotherOrderForm*>(screen->motherOrder());
   }
 
-  // The next search lists its rows' first column into `listed` (when given)
-  // and answers with the row whose first column is `code` (none: cancels).
   void answerSearch(const QVariant& code, QStringList* listed = nullptr, std::function<void()> meanwhile = {}) {
-    person.answerModal([this, code, listed, meanwhile](ui::ModalForm&) {
-      db::Dataset* rows = search->rows();
-      if (listed && rows) {
-        for (int row = 0; row < rows->recordCount(); ++row) *listed << rows->value(row, 0).toString();
-      }
-      if (meanwhile) meanwhile();
-      const int row = rows && !code.isNull() ? rows->findRow({rows->field(0).name}, {code}) : -1;
-      if (row < 0) return false;
-      search->setCurrentRow(row);
-      search->B_OKClick();
-      return search->isAccepted();
-    });
+    answerSearchWith(person, *search, code, listed, std::move(meanwhile));
   }
 
   // Opens the form on a new mother ("Nova OP Mãe"); `whileShown` plays the person.
   void newMother(const std::function<void(editors::mother::MotherOrderForm&)>& whileShown) {
-    bool shown = false;
-    person.answerModal([&](ui::ModalForm&) {
-      shown = true;
-      whileShown(*form);
-      return false;
-    });
-    EXPECT_TRUE(screen->btnOPMaeClick());
-    EXPECT_TRUE(shown);
+    showForm([this] { return screen->btnOPMaeClick(); }, whileShown);
   }
 
   // Opens the form on the mother listed as `id` (B_Altera on its row).
@@ -78,13 +49,18 @@ class MotherFixture : public SchedulingFixture {
     const int row = rowOf(id, true);
     ASSERT_GE(row, 0) << "mother " << id << " is not listed";
     screen->MainTable().moveTo(row);
+    showForm([this] { return screen->B_AlteraClick(); }, whileShown);
+  }
+
+  void showForm(const std::function<bool()>& command,
+                const std::function<void(editors::mother::MotherOrderForm&)>& whileShown) {
     bool shown = false;
     person.answerModal([&](ui::ModalForm&) {
       shown = true;
       whileShown(*form);
       return false;
     });
-    EXPECT_TRUE(screen->B_AlteraClick());
+    EXPECT_TRUE(command());
     EXPECT_TRUE(shown);
   }
 
@@ -101,7 +77,6 @@ class MotherFixture : public SchedulingFixture {
     mae.setFieldValue(QStringLiteral("DATA_PROGRAMACAO"), day);
   }
 
-  std::unique_ptr<framework::SearchForm> search;
   editors::mother::MotherOrderForm* form = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "scheduling/SchedulingLookNames.h"
 #include "scheduling/SchedulingView.h"
 #include "scheduling/widgets/MonthPlanner.h"
+#include "support/SearchAnswers.h"
 
 namespace pcp::test {
 namespace {
@@ -86,18 +87,6 @@ class MotherWindowTest : public MotherFixture {
     return view;
   }
 
-  // The next search answers with the row whose first column is `code`.
-  void pickInSearch(const QVariant& code) {
-    person.answerModal([this, code](ui::ModalForm&) {
-      db::Dataset* rows = (*search).rows();
-      const int row = rows ? rows->findRow({rows->field(0).name}, {code}) : -1;
-      if (row < 0) return false;
-      (*search).setCurrentRow(row);
-      (*search).B_OKClick();
-      return (*search).isAccepted();
-    });
-  }
-
   SharedSearch search{person, connection};
   std::unique_ptr<QWidget> window;
 };
@@ -116,7 +105,7 @@ TEST_F(MotherWindowTest, ANewMotherTakesAnOrderShowsItsGroupAndGivesItBack) {
     typeInto(*dialog, "edtFamilia", QStringLiteral("100"));
     typeInto(*dialog, "edtDescricao", QStringLiteral("Mãe de sexta"));
     typeInto(*dialog, "edtDataProgramacao", QStringLiteral("15/03/2024"));
-    pickInSearch(721);
+    answerSearchWith(person, *search, 721);
     click(*dialog, "btnAddOP");
     EXPECT_FALSE(dialog->findChild<QLineEdit*>(QStringLiteral("edtFamilia"))->isEnabled());
     auto& view = static_cast<framework::DetailView&>(*dialog);
