@@ -12,6 +12,7 @@
 #include "module/CommandGuard.h"
 #include "services/ClausulaIn.h"
 #include "support/SearchAnswers.h"
+#include "support/StatementFaults.h"
 
 namespace pcp::test {
 namespace {
@@ -274,6 +275,53 @@ TEST_F(CopyDialogTest, MotherRowsOnTheProcessedTabAreNeverCopied) {
   EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(DESCRICAO) FROM ZELTA_PCP.TABELA_PCP WHERE ID_TABELA_PCP > 902")),
             QStringLiteral("Ordem 901"));
   person.expectAllAnswersUsed();
+}
+
+}  // namespace
+}  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// A person who answers every question with Yes, however many are asked.
+class AlwaysYes : public ScriptedInteraction {
+ public:
+  bool askYesNo(const QString& text) override {
+    answerYesNo(true);
+    return ScriptedInteraction::askYesNo(text);
+  }
+};
+
+// Whichever statement of OK fails, the plant is as it was, no transaction is
+// left open and the dialog keeps what was typed.
+TEST_F(CopyDialogTest, AFailureAtAnyStatementOfOkLeavesThePlantAsItWas) {
+  AlwaysYes yes;
+  std::unique_ptr<copy::CopyDialog> dialog;
+  DatabaseSnapshot before;
+  const int statements = sweepStatementFaults(
+      connection,
+      [&] {
+        copy::CopySettings settings;
+        settings.idLinhaProducao = kLinhaDesossa;
+        settings.estoqueOnLine = true;
+        settings.diasLimiteProdRetroativa = 2;
+        dialog = std::make_unique<copy::CopyDialog>(connection, yes, settings, search.get());
+        dialog->setOrdemOrigem(kOrdemDesossa);
+        dialog->FormShow();
+        dialog->setDataProgramacao(kSegunda);
+        dialog->setDataProducao(kSegunda);
+        before = snapshotDatabase(plant.database());
+      },
+      [&] { dialog->B_OKClick(); },
+      [&](int statement, const QString& failedSql) {
+        SCOPED_TRACE(testing::Message() << "statement " << statement << ": " << failedSql.toStdString());
+        EXPECT_FALSE(dialog->isAccepted());
+        EXPECT_FALSE(connection.inTransaction());
+        EXPECT_EQ(dialog->dataProgramacao(), kSegunda);
+        const DatabaseSnapshot after = snapshotDatabase(plant.database());
+        EXPECT_TRUE(after == before) << describeDifference(before, after).toStdString();
+      });
+  EXPECT_GT(statements, 5);
 }
 
 }  // namespace
