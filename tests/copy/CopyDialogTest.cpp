@@ -156,6 +156,8 @@ TEST_F(CopyDialogTest, ThreeCopiesToMondayEvenWithTheCopiesBoxClearedAgain) {
   dialog->setDataAbate(kSegunda.addDays(-3));
   dialog->setDataEtiqueta(kSegunda);
   dialog->setMaisDeUmaCopia(true);
+  dialog->setQuantidade(0);
+  EXPECT_EQ(dialog->quantidade(), 1);  // never fewer than one copy
   dialog->setQuantidade(3);
   dialog->setMaisDeUmaCopia(false);
   dialog->setCopiarMateriaPrima(false);
@@ -175,6 +177,17 @@ TEST_F(CopyDialogTest, ThreeCopiesToMondayEvenWithTheCopiesBoxClearedAgain) {
             6);
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.ORDEM_PRODUCAO WHERE ID_TABELA_PCP > 701")), 0);
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.ITEM_TABELA_PCP_INSUMO WHERE ID_TABELA_PCP > 701")), 3);
+}
+
+// What is copied is the order's number: one without a description is still an order.
+TEST_F(CopyDialogTest, AnOrderWithoutDescriptionIsCopiedToo) {
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET DESCRICAO = NULL WHERE ID_TABELA_PCP = 700"));
+  auto dialog = dialogFor(kOrdemDesossa);
+  dialog->setDataProgramacao(kSegunda);
+  person.answerYesNo(true);
+  EXPECT_TRUE(dialog->B_OKClick());
+  EXPECT_EQ(copies(), 1);
+  EXPECT_EQ(person.shownTexts(), QStringList({"Deseja copiar a(s) ordem(ns) de produção 700 ?"}));
 }
 
 TEST_F(CopyDialogTest, ALineWhereProductionIsTheProgrammeDayTakesItAlways) {

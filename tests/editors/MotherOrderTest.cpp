@@ -209,12 +209,15 @@ TEST_F(MotherOrderTest, ADeboningMotherTakesOnlyDeboningFamilies) {
   person.expectAllAnswersUsed();
 }
 
+// Families without a process type included: only deboning and offal mothers
+// look at the family's type.
 TEST_F(MotherOrderTest, AMotherOfAnotherKindOfLineTakesEveryFamily) {
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.FAMILIA (ID_FAMILIA, CODIGO_FAMILIA, DESCRICAO) VALUES (4, 400, 'Sem tipo')"));
   addOrder(OrderRow::of(800).comLinha(kLinhaOutraEmpresa).comProgramacao(kSexta));
   showLine(kLinhaOutraEmpresa);
   newMother([&](MotherOrderForm& f) {
     db::Dataset& mae = *f.MainTable();
-    for (qlonglong codigo : {100, 300}) {
+    for (qlonglong codigo : {100, 300, 400}) {
       mae.setFieldValue(QStringLiteral("CODIGO_FAMILIA"), codigo);
       f.edtFamiliaExit();
       EXPECT_FALSE(mae.isNull(QStringLiteral("ID_FAMILIA"))) << codigo;
