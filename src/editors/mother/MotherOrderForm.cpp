@@ -16,14 +16,14 @@ using db::FieldType;
 namespace {
 
 const QString kMotherId = QStringLiteral("ID_TABELA_PCP_MAE");
-const QString kEdtFamilia = QStringLiteral("edtFamilia");
+const QString kMotherEdtFamilia = QStringLiteral("edtFamilia");
 
-FieldDef dayField(const char* name, const QString& label) {
+FieldDef motherDayField(const char* name, const QString& label) {
   return FieldDef(QString::fromLatin1(name), FieldType::DateTime, label, QStringLiteral("dd/MM/yyyy"));
 }
 
 // The day a mother is scheduled for, as the bound range [day, next day).
-std::pair<QDateTime, QDateTime> dayRange(const QVariant& day) {
+std::pair<QDateTime, QDateTime> motherDayRange(const QVariant& day) {
   const QDate date = day.toDateTime().date();
   return {date.startOfDay(), date.addDays(1).startOfDay()};
 }
@@ -51,7 +51,7 @@ void MotherOrderForm::declareDatasets() {
   opRelacionadas_.addFields({{"ID_TABELA_PCP", FieldType::Integer, tr("OP")},
                              FieldDef("ID_TABELA_PCP_MAE", FieldType::Integer).asHidden(),
                              {"DESCRICAO", FieldType::Text, tr("Descrição")},
-                             dayField("DATA_PROGRAMACAO", tr("Programação")),
+                             motherDayField("DATA_PROGRAMACAO", tr("Programação")),
                              FieldDef("CODIGO_FAMILIA", FieldType::Integer).asHidden(),
                              {"DESCRICAO_FAMILIA", FieldType::Text, tr("Família")}});
   opRelacionadas_.setKeyFields({QStringLiteral("ID_TABELA_PCP")});
@@ -69,7 +69,7 @@ void MotherOrderForm::declareDatasets() {
                             {"IGNORA_LEITURA_ETIQUETA", FieldType::Flag, tr("Ignorar Leitura")},
                             {"DESCRICAO_LOTE", FieldType::Text, tr("Descrição Lote")},
                             {"DESCRICAO_PROCEDENCIA", FieldType::Text, tr("Procedência")},
-                            dayField("DATA_ABATE", tr("Data Abate")),
+                            motherDayField("DATA_ABATE", tr("Data Abate")),
                             {"PLACA", FieldType::Text, tr("Placa")},
                             {"OBSERVACAO_REDUZIDA", FieldType::Text, tr("Observação")},
                             {"ID_RECEPCAO_PRODUTO", FieldType::Integer, tr("Código Recepção")},
@@ -164,7 +164,7 @@ void MotherOrderForm::atualizaGrids() {
   escalaAbate_.close();
   if (pages_.escalaVisible) {
     const db::Dataset& mae = requireTable();
-    const auto [dia, diaSeguinte] = dayRange(mae.fieldValue(QStringLiteral("DATA_PROGRAMACAO")));
+    const auto [dia, diaSeguinte] = motherDayRange(mae.fieldValue(QStringLiteral("DATA_PROGRAMACAO")));
     escalaAbate_.setParam(QStringLiteral("DIA"), dia);
     escalaAbate_.setParam(QStringLiteral("DIA_SEGUINTE"), diaSeguinte);
     escalaAbate_.setParam(QStringLiteral("CODIGO_EMPRESA"), mae.fieldValue(QStringLiteral("CODIGO_EMPRESA")));
@@ -194,7 +194,7 @@ void MotherOrderForm::refreshAttached() {
 }
 
 QVariantMap MotherOrderForm::candidateBinds(const db::Dataset& mae) const {
-  const auto [dia, diaSeguinte] = dayRange(mae.fieldValue(QStringLiteral("DATA_PROGRAMACAO")));
+  const auto [dia, diaSeguinte] = motherDayRange(mae.fieldValue(QStringLiteral("DATA_PROGRAMACAO")));
   return {{QStringLiteral("CODIGO_EMPRESA"), mae.fieldValue(QStringLiteral("CODIGO_EMPRESA"))},
           {QStringLiteral("ID_LINHA_PRODUCAO"), mae.fieldValue(QStringLiteral("ID_LINHA_PRODUCAO"))},
           {QStringLiteral("ID_FAMILIA"), mae.fieldValue(QStringLiteral("ID_FAMILIA"))},
@@ -260,7 +260,7 @@ void MotherOrderForm::Q_OpRelacionadasAfterPost(db::Dataset& orders) {
 }
 
 void MotherOrderForm::b_familiaClick() {
-  focusedControl_ = kEdtFamilia;
+  focusedControl_ = kMotherEdtFamilia;
   db::Dataset& mae = requireTable();
   const QString tipo = mae.text(QStringLiteral("TIPO_PROCESSO"));
   const bool restrict = tipo == QLatin1String("D") || tipo == QLatin1String("M");
@@ -292,7 +292,7 @@ void MotherOrderForm::edtFamiliaExit() {
   familia.bind(QStringLiteral("TIPO_PROCESSO"), mae.fieldValue(QStringLiteral("TIPO_PROCESSO")));
   familia.exec();
   if (!familia.next()) {
-    focusedControl_ = kEdtFamilia;
+    focusedControl_ = kMotherEdtFamilia;
     interaction().warning(tr("Atenção! Família de rendimento não cadastrada no Sistema!"));
     mae.setFieldValue(QStringLiteral("DESCRICAO_FAMILIA"), QVariant());
     mae.setFieldValue(QStringLiteral("ID_FAMILIA"), QVariant());

@@ -34,7 +34,7 @@ namespace widgets = scheduling::widgets;
 
 const char* const kMotherFieldProperty = "pcpMotherField";
 
-struct PageGrid {
+struct MotherPageGrid {
   QWidget* page = nullptr;
   QTreeView* grid = nullptr;
   db::DatasetModel* model = nullptr;
@@ -176,8 +176,8 @@ class MotherOrderView : public framework::DetailView {
     setFirstTabField(descricao_);
   }
 
-  PageGrid addGrid(MotherPage page, const char* name, const char* gridName, db::Dataset& dataset) {
-    PageGrid& shown = grids_[size_t(page)];
+  MotherPageGrid addGrid(MotherPage page, const char* name, const char* gridName, db::Dataset& dataset) {
+    MotherPageGrid& shown = grids_[size_t(page)];
     shown.page = new QWidget;
     shown.page->setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(shown.page);
@@ -202,7 +202,7 @@ class MotherOrderView : public framework::DetailView {
   }
 
   // Groups by a field of the dataset, or not at all (a null key).
-  static void groupBy(PageGrid& shown, std::function<QString(int row)> key) {
+  static void groupBy(MotherPageGrid& shown, std::function<QString(int row)> key) {
     db::Dataset* dataset = shown.model->dataset();
     shown.groups->setGroupKey([dataset, key](const QModelIndex& source) -> QVariant {
       if (!key || !dataset) return {};
@@ -212,7 +212,7 @@ class MotherOrderView : public framework::DetailView {
   }
 
   void buildPages() {
-    PageGrid ops = addGrid(MotherPage::Ops, "tabOps", "grdOpRelacionadas", form_.Q_OpRelacionadas());
+    MotherPageGrid ops = addGrid(MotherPage::Ops, "tabOps", "grdOpRelacionadas", form_.Q_OpRelacionadas());
     auto* buttons = new QHBoxLayout;
     addOp_ = button("btnAddOP", QStringLiteral("+"));
     excluiOp_ = button("btnExcluiOP", QStringLiteral("-"));
@@ -234,15 +234,15 @@ class MotherOrderView : public framework::DetailView {
     static_cast<QVBoxLayout*>(ops.page->layout())->insertLayout(0, buttons);
 
     addGrid(MotherPage::MateriaPrima, "tabMateriaPrima", "grdMateriaPrima", form_.Q_MateriaPrima());
-    PageGrid escala = addGrid(MotherPage::Escala, "tabEscala", "grdEscalaAbate", form_.Q_EscalaAbate());
+    MotherPageGrid escala = addGrid(MotherPage::Escala, "tabEscala", "grdEscalaAbate", form_.Q_EscalaAbate());
     escalaFooter_ = new widgets::FooterBar(*escala.grid, *escala.grid->header(), escala.page);
     escala.page->layout()->addWidget(escalaFooter_);
     addGrid(MotherPage::Sobras, "tabSobras", "grdSobras", form_.Q_Sobras());
-    PageGrid itens = addGrid(MotherPage::ItensProduzir, "tabItensProduzir", "grdItensOP", form_.Q_ItensOP());
+    MotherPageGrid itens = addGrid(MotherPage::ItensProduzir, "tabItensProduzir", "grdItensOP", form_.Q_ItensOP());
     itens.grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     itens.grid->setHeader(new widgets::BandHeaderView(itens.grid));
     addGrid(MotherPage::OutrosInsumos, "tabOutrosInsumos", "grdInsumos", form_.Q_Insumos());
-    for (const PageGrid& shown : grids_) pgItens_->addTab(shown.page, QString());
+    for (const MotherPageGrid& shown : grids_) pgItens_->addTab(shown.page, QString());
   }
 
   void retranslate() {
@@ -266,7 +266,7 @@ class MotherOrderView : public framework::DetailView {
       const int index = pgItens_->indexOf(grids_[page].page);
       if (index >= 0) pgItens_->setTabText(index, tabs[page]);
     }
-    PageGrid& itens = grids_[size_t(MotherPage::ItensProduzir)];
+    MotherPageGrid& itens = grids_[size_t(MotherPage::ItensProduzir)];
     const auto columns = [&itens](std::initializer_list<const char*> names) {
       QList<int> list;
       for (const char* name : names) list << itens.model->columnOf(QLatin1String(name));
@@ -277,8 +277,8 @@ class MotherOrderView : public framework::DetailView {
                     {tr("Ordem de Venda"), columns({"ID_ORDEM_VENDA", "TOTAL_ALOCADO", "SALDO_CONTRATO"})},
                     {QString(), columns({"QUANTIDADE_PRODUZIR", "QUANTIDADE_PRODUZIDA"})},
                     {tr("Turno"), columns({"TURNO1", "TURNO2", "TURNO3", "TURNO4"})}});
-    for (PageGrid& grid : grids_) grid.groups->setGroupTitle(tr("Processo"));
-    PageGrid& escala = grids_[size_t(MotherPage::Escala)];
+    for (MotherPageGrid& grid : grids_) grid.groups->setGroupTitle(tr("Processo"));
+    MotherPageGrid& escala = grids_[size_t(MotherPage::Escala)];
     escalaFooter_->setSummary(
         escala.model->columnOf(QStringLiteral("QUANTIDADE")), widgets::Summary::Sum, Qt::EditRole,
         [](double value) { return db::display::formatNumber(value, QStringLiteral(",0.00")); }, tr("Cabeças:"));
@@ -335,21 +335,21 @@ class MotherOrderView : public framework::DetailView {
     if (groupedByProcess_ != pages.groupedByProcess) {
       groupedByProcess_ = pages.groupedByProcess;
       for (MotherPage page : {MotherPage::MateriaPrima, MotherPage::Sobras, MotherPage::ItensProduzir}) {
-        PageGrid& grid = grids_[size_t(page)];
+        MotherPageGrid& grid = grids_[size_t(page)];
         db::Dataset* dataset = grid.model->dataset();
         groupBy(grid, groupedByProcess_ ? std::function<QString(int)>([dataset](int r) {
                   return dataset->value(r, QStringLiteral("DESCRICAO_PROCESSO")).toString();
                 })
                                         : std::function<QString(int)>());
       }
-      PageGrid& insumos = grids_[size_t(MotherPage::OutrosInsumos)];
+      MotherPageGrid& insumos = grids_[size_t(MotherPage::OutrosInsumos)];
       db::Dataset* inputs = insumos.model->dataset();
       groupBy(insumos, [inputs](int r) {
         return inputs->value(r, QStringLiteral("PROCESSO")).toString() + QStringLiteral(" / ") +
                inputs->value(r, QStringLiteral("DESCRICAO_PRODUTO")).toString();
       });
     }
-    for (PageGrid& grid : grids_) {
+    for (MotherPageGrid& grid : grids_) {
       if (grid.grid) fitColumns(*grid.grid);
     }
     QWidget* active = grids_[size_t(form_.activePage())].page;
@@ -377,7 +377,7 @@ class MotherOrderView : public framework::DetailView {
   QToolButton* excluiOp_ = nullptr;
   QTabWidget* pgItens_ = nullptr;
   widgets::FooterBar* escalaFooter_ = nullptr;
-  std::array<PageGrid, 6> grids_{};
+  std::array<MotherPageGrid, 6> grids_{};
   std::optional<bool> groupedByProcess_;
 };
 
