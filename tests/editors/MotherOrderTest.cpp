@@ -10,6 +10,7 @@
 #include "db/Query.h"
 #include "editors/mother/MotherPages.h"
 #include "module/Refusal.h"
+#include "support/StatementFaults.h"
 
 namespace pcp::test {
 namespace {
@@ -227,6 +228,40 @@ TEST_F(MotherOrderTest, AMotherOfAnotherKindOfLineTakesEveryFamily) {
     EXPECT_TRUE(mae.isNull(QStringLiteral("ID_FAMILIA")));
   });
   EXPECT_TRUE(person.shown().isEmpty());
+}
+
+}  // namespace
+}  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// Whichever statement of a detach's write fails (its BEGIN, UPDATE or
+// COMMIT), the order stays attached with nothing pending and no transaction
+// stays open.
+TEST_F(MotherOrderTest, ADetachFailingAtAnyStatementLeavesNoHalfWork) {
+  addMother(50, kLinhaDesossa, kSexta);
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = 50 WHERE ID_TABELA_PCP = 700"));
+  showLine(kLinhaDesossa);
+  editMother(50, [&](MotherOrderForm& f) {
+    const int statements = sweepStatementFaults(
+        connection,
+        [&] {
+          run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = 50 WHERE ID_TABELA_PCP = 700"));
+          f.Q_OpRelacionadas().refresh();
+          f.Q_OpRelacionadas().moveTo(0);
+          person.answerYesNo(true);
+        },
+        [&] { f.btnExcluiOPClick(); },
+        [&](int statement, const QString& failedSql) {
+          SCOPED_TRACE(testing::Message() << "statement " << statement << ": " << failedSql.toStdString());
+          EXPECT_FALSE(connection.inTransaction());
+          EXPECT_FALSE(f.Q_OpRelacionadas().updatesPending());
+          EXPECT_EQ(motherOf(700), 50);
+        });
+    EXPECT_GE(statements, 3);
+  });
+  person.expectAllAnswersUsed();
 }
 
 }  // namespace
