@@ -266,3 +266,34 @@ TEST_F(MotherOrderTest, ADetachFailingAtAnyStatementLeavesNoHalfWork) {
 
 }  // namespace
 }  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// The same for an attach: a failing write leaves the order without mother.
+TEST_F(MotherOrderTest, AnAttachFailingAtAnyStatementLeavesTheOrderFree) {
+  addMother(50, kLinhaDesossa, kSexta);
+  showLine(kLinhaDesossa);
+  editMother(50, [&](MotherOrderForm& f) {
+    bool answerWaiting = false;  // a run that failed before the search opened left it
+    const int statements = sweepStatementFaults(
+        connection,
+        [&] {
+          run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = NULL WHERE ID_TABELA_PCP = 702"));
+          if (!answerWaiting) answerSearch(702, nullptr, [&] { answerWaiting = false; });
+          answerWaiting = true;
+        },
+        [&] { f.btnAddOPClick(); },
+        [&](int statement, const QString& failedSql) {
+          SCOPED_TRACE(testing::Message() << "statement " << statement << ": " << failedSql.toStdString());
+          EXPECT_FALSE(connection.inTransaction());
+          EXPECT_TRUE(motherOf(702).isNull());
+        });
+    EXPECT_GE(statements, 3);
+    if (answerWaiting) f.btnAddOPClick();  // the last run stopped before its search: the person picks now
+  });
+  person.expectAllAnswersUsed();
+}
+
+}  // namespace
+}  // namespace pcp::test
