@@ -54,6 +54,7 @@ inline constexpr SweepException kSweepSameTexts[] = {
     {"Empresa", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Documento", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"&Imprime", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"OPs Relacionadas", SweepLanguages::SpanishOnly, "Spanish spells it alike (OP: orden de producción)"},
     // Not a caption the person meets.
     {"ToolBar1", SweepLanguages::Both,
      "Qt's show/hide action of a tool bar, named after it; the windows offer their own context menu instead"},
@@ -68,6 +69,8 @@ inline constexpr SweepException kSweepDataWidgets[] = {
     {"DBLookupComboBox1", SweepLanguages::Both, "the scheduling screen's lines: their names as the plant typed them"},
     {"DBGrid1", SweepLanguages::Both, "a search's column titles: the aliases its query gives"},
     {"ComboBox1", SweepLanguages::Both, "a search's field list: the aliases its query gives"},
+    {"txt", SweepLanguages::Both, "the mother-order header's data labels: the mother's number, family and line"},
+    {"lbDescricao", SweepLanguages::Both, "the copy dialog's order and line descriptions"},
 };
 
 // Parts Qt builds and words itself, by class: whatever is inside them is

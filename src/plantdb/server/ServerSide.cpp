@@ -50,6 +50,9 @@ void installOn(sqlite3* handle) {
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
   registerPkgTabelaPcp(session);
+  registerPkgTabelaPcpCopy(session);
+  registerPkgLoteAbate(session);
+  registerHourConversions(session);
   createSessionTables(handle);
 }
 
