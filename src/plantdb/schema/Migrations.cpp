@@ -55,9 +55,17 @@ QStringList schemaV4() {
   };
 }
 
+// Version 13: a reprocessing order may print the slaughter date on the labels
+// it produces (off unless a plant switches it on).
+QStringList schemaV13() {
+  return {
+      "ALTER TABLE ZELTA.CONFIG_ZELTA ADD COLUMN PERMITE_DATA_ABATE_IMPRES_ETQ INTEGER DEFAULT 0",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {13, schemaV13}};
   return list;
 }
 

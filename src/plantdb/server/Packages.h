@@ -23,4 +23,7 @@ void registerPkgInconsistenciaContabil(Session& session);
 // SITUACAO_TABELA_PCP, SITUACAO_HISTORICO, TERMINO_PRODUCAO).
 void registerPkgHistoricoHoras(Session& session);
 
+// ZELTA_PCP.PKG_PARAMETROS (FORMATA_COD_RASTREABILIDADE).
+void registerPkgParametros(Session& session);
+
 }  // namespace pcp::plantdb::server
