@@ -43,6 +43,8 @@ void OrderDetailForm::createEditors(const OrderDetailEditors& editors) {
       frameCreateEditor(editors.materiaPrimaManual, *this, controls_, kMateriaPrimaManualEditorCommands);
   insumosEditor_ = frameCreateEditor(editors.insumos, *this, controls_, kInsumosEditorCommands);
   if (materiaPrimaManualEditor_) materiaPrimaManualEditor_->forgetLastWeighing();
+  taraFactory_ = editors.tara;
+  if (!taraFactory_) controls_.setUnavailable({looks::kAlterarTara});
 }
 
 // ---- Pages -----------------------------------------------------------------------
@@ -65,6 +67,20 @@ void OrderDetailForm::validaDestinoOP(qlonglong idOrdemVenda) {
 bool OrderDetailForm::encerrarReabrirOP() {
   auto* fechamento = page<FechamentoOperations>();
   return fechamento && fechamento->encerrarReabrirOP();
+}
+
+QVariant OrderDetailForm::sifMateriaPrimaAtual() const {
+  auto* materia = page<MateriaPrimaOperations>();
+  return materia ? materia->sifMateriaPrimaAtual() : QVariant();
+}
+
+bool OrderDetailForm::editandoSobra() const {
+  auto* materia = page<MateriaPrimaOperations>();
+  return materia && materia->editandoSobra();
+}
+
+void OrderDetailForm::informarLoteAbate(qlonglong idOrdemProducao) {
+  if (auto* materia = page<MateriaPrimaOperations>()) materia->informarLoteAbate(idOrdemProducao);
 }
 
 void OrderDetailForm::notifyLayout(bool always) {
