@@ -1,0 +1,44 @@
+#pragma once
+// The detail form's plant with products to produce: the real item editor in
+// the form's item slot, opened by each test on a new or an existing item of
+// an order, which the test plays while the editor is shown.
+//
+// Products of company 1 (codes as text): 1001 "Picanha" (deboning line,
+// 20 kg gross, 40 boxes a pallet), 1002 "Contra Filé Export" (an export
+// line), 1003 "Couro" (a line of origin 'X'), 1004 "Sebo" (a line without
+// origin), and "10'5" "Cupim" (a code holding a quote). Sales order 500 is
+// open and carries 1001 and 1002; 501 carries 1001 and is shipped.
+
+#include <functional>
+
+#include "DetailFixture.h"
+#include "editors/item/ItemEditorForm.h"
+
+namespace pcp::test {
+
+class ItemEditorFixture : public DetailFixture {
+ protected:
+  ItemEditorFixture();
+
+  // Order 7 of a line (the deboning line: origin 'P') shown in the detail
+  // form; `order` changes its columns before it is listed.
+  void openOrder(const QVariantMap& order = {}, qlonglong linha = kLinhaDesossa);
+  // An item of order 7 in the table; returns its id.
+  qlonglong addItem(const QString& codigoProduto, const QVariantMap& columns = {});
+  // Opens the editor on a new item, or on an existing one, and runs
+  // `whileShown` while it shows. Returns whether the editor saved.
+  bool newItem(const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
+  bool editItem(qlonglong id, const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
+  // Types a product code and leaves the edit, as the person does.
+  static void typeProduct(editors::item::ItemEditorForm& editor, const QString& code);
+
+  editors::item::ItemEditorForm& editor() const;
+  db::Dataset& items() { return items_; }
+
+ private:
+  bool showEditor(const std::function<bool(editors::item::ItemEditorForm&)>& entry,
+                  const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
+  db::Dataset items_;
+};
+
+}  // namespace pcp::test
