@@ -25,8 +25,9 @@ std::vector<FieldDef> buildItemFields() {
   f.push_back(FieldDef(QStringLiteral("ID_ORDEM_VENDA"), FieldType::Integer, QStringLiteral("Ordem Venda")));
   f.push_back(FieldDef(QStringLiteral("TOTAL_ALOCADO"), FieldType::Number, QStringLiteral("Programado"),
                        kItemNumberMask3).asReadOnly());
+  // TOTAL_ALOCAR − TOTAL_ALOCADO, filled once the rows are read.
   f.push_back(FieldDef(QStringLiteral("SALDO_CONTRATO"), FieldType::Number, QStringLiteral("A Programar"),
-                       kItemNumberMask3).asReadOnly());
+                       kItemNumberMask3).asReadOnly().asFilledAfterRead());
   f.push_back(FieldDef(QStringLiteral("QUANTIDADE_PRODUZIR"), FieldType::Number, QStringLiteral("Quantidade"),
                        kItemNumberMask3).asReadOnly());
   f.push_back(FieldDef(QStringLiteral("SIF"), FieldType::Integer, QStringLiteral("SIF")).asReadOnly());

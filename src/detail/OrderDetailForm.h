@@ -86,6 +86,9 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   QVariant sifMateriaPrimaAtual() const;  // Null while not plugged in
   bool editandoSobra() const;             // false while not plugged in
   void informarLoteAbate(qlonglong idOrdemProducao);
+  // The form's search dialog for a page's lookup: the chosen value, Null
+  // when the person chose none.
+  QVariant pesquisa(const framework::SearchCall& call) const;
   // Saves the header for an action that needs it stored first (adding items
   // or raw material, releasing) and puts it back into edit. A failed save
   // throws with the header still in edit and its change pending, so the
@@ -116,6 +119,9 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   bool habilitadoUE() const { return habilitadoUE_; }
   const QString& sender_insert() const { return sender_insert_; }
   int distribuiProducaoOrdemVenda() const { return distribuiProducaoOrdemVenda_; }
+  // The items page sets both while it inserts an item or reads a sales order.
+  void setSender_insert(const QString& sender) { sender_insert_ = sender; }
+  void setDistribuiProducaoOrdemVenda(int distribui) { distribuiProducaoOrdemVenda_ = distribui; }
   double v_versao_controle_estoque = 0;
   QVariant vFormaEntradaPadrao;
   double vid_linha_producao = 0;

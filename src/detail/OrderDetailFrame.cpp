@@ -4,6 +4,7 @@
 
 #include "detail/OrderDetailForm.h"
 #include "detail/OrderDetailLookNames.h"
+#include "framework/search/SearchForm.h"
 
 namespace pcp::detail {
 
@@ -82,6 +83,8 @@ bool OrderDetailForm::editandoSobra() const {
 void OrderDetailForm::informarLoteAbate(qlonglong idOrdemProducao) {
   if (auto* materia = page<MateriaPrimaOperations>()) materia->informarLoteAbate(idOrdemProducao);
 }
+
+QVariant OrderDetailForm::pesquisa(const framework::SearchCall& call) const { return search().Open(call); }
 
 void OrderDetailForm::notifyLayout(bool always) {
   if (!pagesShown_) return;

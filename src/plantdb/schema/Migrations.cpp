@@ -55,6 +55,15 @@ QStringList schemaV4() {
   };
 }
 
+// Version 5: a customer order's item says whether it is counted in units
+// ("U", boxes) or weighed ("P", kilograms).
+QStringList schemaV5() {
+  return {
+      "ALTER TABLE ZELTA_VEN.ITEM_PEDIDO ADD COLUMN TIPO_UNIDADE_MEDIDA TEXT DEFAULT 'P' "
+      "CHECK (TIPO_UNIDADE_MEDIDA IN ('U', 'P'))",
+  };
+}
+
 // Version 13: a reprocessing order may print the slaughter date on the labels
 // it produces (off unless a plant switches it on).
 QStringList schemaV13() {
@@ -65,7 +74,8 @@ QStringList schemaV13() {
 
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {13, schemaV13}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4},
+                                                {5, schemaV5}, {13, schemaV13}};
   return list;
 }
 

@@ -23,6 +23,9 @@ void registerPkgInconsistenciaContabil(Session& session);
 // SITUACAO_TABELA_PCP, SITUACAO_HISTORICO, TERMINO_PRODUCAO).
 void registerPkgHistoricoHoras(Session& session);
 
+// ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
+void registerPkgOrdemVenda(Session& session);
+
 // ZELTA_PCP.PKG_PARAMETROS (FORMATA_COD_RASTREABILIDADE).
 void registerPkgParametros(Session& session);
 
