@@ -87,7 +87,8 @@ TEST_F(ItemEditorFields, AnOrderProducedWithASlaughterDateGivesItToItsNewItems) 
                      "VALUES (1, 7, '2024-03-01 00:00:00')"));
   newItem([&](ItemEditorForm& editor) {
     EXPECT_EQ(editor.MainTable()->date(QStringLiteral("DATA_ABATE")), QDate(2024, 3, 1));
-    EXPECT_EQ(editor.MainTable()->text(QStringLiteral("RASTREABILIDADE")), QStringLiteral("0000010324" "00"));
+    // SIF 101 is the company's, which a new item takes.
+    EXPECT_EQ(editor.MainTable()->text(QStringLiteral("RASTREABILIDADE")), QStringLiteral("0101" "010324" "00"));
     EXPECT_FALSE(editor.controls().isEnabled(looks::kDataAbate));
     EXPECT_FALSE(editor.controls().isEnabled(looks::kRastreabilidade));
   });

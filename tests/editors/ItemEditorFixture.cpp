@@ -1,53 +1,8 @@
 #include "ItemEditorFixture.h"
 
-#include <QSqlQuery>
-
-#include "detail/ItemFields.h"
+#include "detail/ItensPage.h"
 
 namespace pcp::test {
-
-namespace {
-
-// The item's columns the items query joins or computes rather than reads.
-const QHash<QString, QString>& joinedColumns() {
-  static const QHash<QString, QString> columns{
-      {"CODIGO_PRODUTO", "P.CODIGO_PRODUTO"},
-      {"NOME_PRODUTO", "P.DESCRICAO"},
-      {"NUMERO_LOTE", "PL.NUMERO_LOTE"},
-      {"DESCRICAO_LOTE", "PL.DESCRICAO"},
-      {"PERMITE_PRODUCAO_ENCOMENDA", "NVL(P.PERMITE_PRODUCAO_ENCOMENDA, 0)"},
-      {"CALCULA_VALIDADE_SOBRE", "NVL(P.CALCULA_VALIDADE_SOBRE, 'E')"},
-      {"QUANTIDADE_PRODUZIDA",
-       "(SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA LE WHERE LE.ID_ITEM_TABELA_PCP = T.ID_ITEM_TABELA_PCP "
-       "AND LE.PRODUCAO = 1)"},
-      {"QTDE_ETIQUETA_INTERNA",
-       "(SELECT COUNT(*) FROM ZELTA_PCP.IMPRESSAO_ETIQUETA_INTERNA IE WHERE IE.ID_ITEM_TABELA_PCP = T.ID_ITEM_TABELA_PCP)"},
-  };
-  return columns;
-}
-
-// Until the items page reads them, the editor's tests read the items of
-// order 7 with a query of their own over the same fields.
-QString itemsSql(const QSqlDatabase& db) {
-  QSet<QString> tableColumns;
-  QSqlQuery info(db);
-  info.exec(QStringLiteral("PRAGMA table_info(ZELTA_PCP__ITEM_TABELA_PCP)"));
-  while (info.next()) tableColumns.insert(info.value(1).toString().toUpper());
-  QStringList select;
-  for (const db::FieldDef& field : detail::itemFields()) {
-    const QString name = field.name.toUpper();
-    const QString expression = joinedColumns().value(name, tableColumns.contains(name) ? QStringLiteral("T.") + name
-                                                                                         : QStringLiteral("NULL"));
-    select << expression + QLatin1Char(' ') + name;
-  }
-  return QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
-         QStringLiteral(" FROM ZELTA_PCP.ITEM_TABELA_PCP T"
-                        " LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO"
-                        " LEFT JOIN ZELTA_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = T.ID_PARAMETRO_LOTE"
-                        " WHERE T.ID_TABELA_PCP = :ID_TABELA_PCP ORDER BY T.ID_ITEM_TABELA_PCP");
-}
-
-}  // namespace
 
 ItemEditorFixture::ItemEditorFixture() {
   const QStringList setup{
@@ -89,21 +44,6 @@ ItemEditorFixture::ItemEditorFixture() {
   editors.item = [this](detail::OrderDetailForm& detalhe) {
     return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
   };
-  items_.setConnection(connection);
-  items_.setSql(itemsSql(plant.database()));
-  for (const db::FieldDef& field : detail::itemFields()) items_.addField(field);
-  items_.setKeyFields({QStringLiteral("ID_ITEM_TABELA_PCP")});
-  items_.setCachedOnly(true);
-  items_.afterInsert.add([](db::Dataset& d) {
-    d.setFieldValue(QStringLiteral("ID_ITEM_TABELA_PCP"), 900);
-    d.setFieldValue(QStringLiteral("ID_TABELA_PCP"), 7);
-    d.setFieldValue(QStringLiteral("CODIGO_EMPRESA"), 1);
-    d.setFieldValue(QStringLiteral("SITUACAO"), QStringLiteral("A"));
-    d.setFieldValue(QStringLiteral("QUANTIDADE_PRODUZIR"), 999999999);
-    d.setFieldValue(QStringLiteral("TIPO_UNIDADE_MEDIDA"), QStringLiteral("P"));
-    d.setFieldValue(QStringLiteral("UNIDADE_PRODUZIDA_PALLET"), QStringLiteral("C"));
-    d.setFieldValue(QStringLiteral("IMPRIME_RASTREABILIDADE"), 1);
-  });
 }
 
 void ItemEditorFixture::openOrder(const QVariantMap& order, qlonglong linha) {
@@ -112,6 +52,7 @@ void ItemEditorFixture::openOrder(const QVariantMap& order, qlonglong linha) {
     run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET %1 = :V WHERE ID_TABELA_PCP = 7").arg(it.key()), {{"V", it.value()}});
   }
   openLine(linha);
+  form->addPage(std::make_unique<detail::ItensPage>(*form));
 }
 
 qlonglong ItemEditorFixture::addItem(const QString& codigoProduto, const QVariantMap& columns) {
@@ -131,34 +72,33 @@ editors::item::ItemEditorForm& ItemEditorFixture::editor() const {
   return *dynamic_cast<editors::item::ItemEditorForm*>(form->itemEditor());
 }
 
-bool ItemEditorFixture::showEditor(const std::function<bool(editors::item::ItemEditorForm&)>& entry,
+void ItemEditorFixture::showEditor(const std::function<void()>& entry,
                                    const std::function<void(editors::item::ItemEditorForm&)>& whileShown) {
-  bool saved = false;
   editOrder(7, [&](detail::OrderDetailForm&) {
-    items_.close();
-    items_.setParam(QStringLiteral("ID_TABELA_PCP"), 7);
-    items_.open();
     bool shown = false;
     person.answerModal([&](ui::ModalForm&) {
       shown = true;
       whileShown(editor());
       return false;
     });
-    saved = entry(editor());
+    entry();
     EXPECT_TRUE(shown) << "the item editor was not shown";
   });
-  return saved;
 }
 
-bool ItemEditorFixture::newItem(const std::function<void(editors::item::ItemEditorForm&)>& whileShown) {
-  return showEditor([this](editors::item::ItemEditorForm& e) { return e.NovoRegistro(items_); }, whileShown);
+detail::ItensPage& ItemEditorFixture::page() const { return *form->page<detail::ItensPage>(); }
+
+db::Dataset& ItemEditorFixture::items() { return page().Q_ItemTabelaPCP; }
+
+void ItemEditorFixture::newItem(const std::function<void(editors::item::ItemEditorForm&)>& whileShown) {
+  showEditor([this] { page().b_addItemClick(); }, whileShown);
 }
 
-bool ItemEditorFixture::editItem(qlonglong id, const std::function<void(editors::item::ItemEditorForm&)>& whileShown) {
-  return showEditor(
-      [this, id](editors::item::ItemEditorForm& e) {
-        EXPECT_TRUE(items_.locate(QStringLiteral("ID_ITEM_TABELA_PCP"), id)) << "item " << id << " is not listed";
-        return e.AlteraRegistro(items_);
+void ItemEditorFixture::editItem(qlonglong id, const std::function<void(editors::item::ItemEditorForm&)>& whileShown) {
+  showEditor(
+      [this, id] {
+        ASSERT_TRUE(items().locate(QStringLiteral("ID_ITEM_TABELA_PCP"), id)) << "item " << id << " is not listed";
+        page().b_modificaItemClick();
       },
       whileShown);
 }

@@ -14,6 +14,10 @@
 #include "DetailFixture.h"
 #include "editors/item/ItemEditorForm.h"
 
+namespace pcp::detail {
+class ItensPage;
+}
+
 namespace pcp::test {
 
 class ItemEditorFixture : public DetailFixture {
@@ -25,20 +29,20 @@ class ItemEditorFixture : public DetailFixture {
   void openOrder(const QVariantMap& order = {}, qlonglong linha = kLinhaDesossa);
   // An item of order 7 in the table; returns its id.
   qlonglong addItem(const QString& codigoProduto, const QVariantMap& columns = {});
-  // Opens the editor on a new item, or on an existing one, and runs
-  // `whileShown` while it shows. Returns whether the editor saved.
-  bool newItem(const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
-  bool editItem(qlonglong id, const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
+  // Opens the editor through the items page ("Inclui Item", "Altera Item")
+  // on a new item or an existing one and runs `whileShown` while it shows.
+  void newItem(const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
+  void editItem(qlonglong id, const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
   // Types a product code and leaves the edit, as the person does.
   static void typeProduct(editors::item::ItemEditorForm& editor, const QString& code);
 
   editors::item::ItemEditorForm& editor() const;
-  db::Dataset& items() { return items_; }
+  detail::ItensPage& page() const;
+  db::Dataset& items();  // the page's Q_ItemTabelaPCP
 
  private:
-  bool showEditor(const std::function<bool(editors::item::ItemEditorForm&)>& entry,
+  void showEditor(const std::function<void()>& entry,
                   const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
-  db::Dataset items_;
 };
 
 }  // namespace pcp::test

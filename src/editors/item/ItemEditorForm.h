@@ -37,6 +37,7 @@ class SearchForm;
 }
 namespace pcp::detail {
 class OrderDetailForm;
+class ItensPage;
 }
 
 namespace pcp::editors::item {
@@ -180,8 +181,8 @@ class ItemEditorForm : public framework::DetailForm, public detail::ItemEditorPo
   void mostraControle(const QString& control, bool visible);
   void changed() { Q_EMIT controlsChanged(); }
   // ---- Link to the items page (ItemEditorItems.cpp) ----
+  detail::ItensPage& itens() const;
   bool ordemJaTemItens() const;
-  void guardaValoresAnteriores();
   QVariant geraPrioridade() const;
   void abreLote(const QVariant& numeroLote, const QString& operacao);
   QVariant loteDescricao() const;
