@@ -268,6 +268,7 @@ void ItemEditorForm::habilitarLoteProduto() {
 }
 
 void ItemEditorForm::setOrdemVendaEnabled(bool enabled) {
+  ordemVendaEditavel_ = enabled;
   look(looks::kOrdemVenda, enabled);
   look(looks::kOrdemVendaSearch, enabled);
   controls_.setEnabled(looks::kOrdemVendaCaption, enabled);

@@ -227,7 +227,8 @@ class ItemEditorForm : public framework::DetailForm, public detail::ItemEditorPo
   QVariant id_endereco_almox_;
   bool modificarTara_ = false;
   QString textoDataValidade_;
-  bool gravaHabilitado_ = true;  // B_Grava before the lock
+  // What the items page allows of an edited item's sales order.
+  std::optional<bool> ordemVendaEditavel_;
 };
 
 using TF_ProgramacaoOrdemProducaoDetalheItem = ItemEditorForm;

@@ -126,9 +126,11 @@ void ItemEditorForm::FormShow() {
   etapa(EtapaEtiquetas::PainelReprocesso);
   // 13
   const bool cabecalhoSemOrdemVenda = h.number(QStringLiteral("ID_ORDEM_VENDA")) == 0;
-  look(looks::kOrdemVenda, true, !cabecalhoSemOrdemVenda);
-  look(looks::kOrdemVendaSearch, cabecalhoSemOrdemVenda);
-  controls_.setEnabled(looks::kOrdemVendaCaption, cabecalhoSemOrdemVenda);
+  // An edited item's sales order is also the items page's to allow.
+  const bool ordemVendaPermitida = !emEdicao() || ordemVendaEditavel_.value_or(true);
+  look(looks::kOrdemVenda, ordemVendaPermitida, !cabecalhoSemOrdemVenda || !ordemVendaPermitida);
+  look(looks::kOrdemVendaSearch, cabecalhoSemOrdemVenda && ordemVendaPermitida);
+  controls_.setEnabled(looks::kOrdemVendaCaption, cabecalhoSemOrdemVenda && ordemVendaPermitida);
   if (cabecalhoSemOrdemVenda && it.isEditing()) set(QStringLiteral("DESCRICAO_ORDEM_VENDA"), QVariant());
   if (!vAtivaCadProdutoSuprimento_) {
     look(looks::kLayoutInterna, cabecalhoSemOrdemVenda);
