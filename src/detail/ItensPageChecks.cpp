@@ -13,6 +13,7 @@
 #include "module/Refusal.h"
 #include "scheduling/SchedulingScreen.h"
 #include "services/ServiceError.h"
+#include "services/packages/DatabasePackages.h"
 
 namespace pcp::detail {
 
@@ -194,6 +195,8 @@ void ItensPage::verificaOrdemVenda() {
     }
     Q_ValidaFormaPgtoOvDestino.close();
     Q_ValidaFormaPgtoOvDestino.setParam(QStringLiteral("ID_ORDEM_VENDA"), vIdOrdemVenda_);
+    Q_ValidaFormaPgtoOvDestino.setParam(QStringLiteral("VALIDA_PRE_PAGTO"),
+                                        services::pacotes::validaPrePagtoFaturamento(c, vIdOrdemVenda_));
     Q_ValidaFormaPgtoOvDestino.open();
     if (Q_ValidaFormaPgtoOvDestino.isEmpty()) {
       boxAndStop({}, tr("Ordem Venda (%1) está utilizando o Pré-Pagamento como \"Produção\" e a mesma não possui uma "

@@ -49,6 +49,7 @@ void installOn(sqlite3* handle) {
   registerPkgInconsistenciaContabil(session);
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
+  registerPkgOrdemVendaPagamento(session);
   registerPkgParametros(session);
   createSessionTables(handle);
 }
