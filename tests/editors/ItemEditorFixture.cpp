@@ -14,6 +14,8 @@ ItemEditorFixture::ItemEditorFixture() {
       "VALUES (2, 'EXP', 'Exportação', 'P', 1)",
       "INSERT INTO ZELTA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO, ORIGEM) VALUES (3, 'COU', 'Couros', 'X')",
       "INSERT INTO ZELTA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (4, 'SEB', 'Sebo')",
+      "INSERT INTO ZELTA_PCP.PARAMETRO_LOTE (ID_PARAMETRO_LOTE, CODIGO_EMPRESA, NUMERO_LOTE, DESCRICAO, OPERACAO) "
+      "VALUES (31, 1, 1, 'Lote de produção', 'PR')",
       "INSERT INTO ZELTA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'Português')",
       "INSERT INTO ZELTA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'Inglês')",
       "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, SEQUENCIAL_LINHA, "
@@ -107,6 +109,13 @@ void ItemEditorFixture::typeProduct(editors::item::ItemEditorForm& editor, const
   editor.DBEdit4Enter();
   editor.MainTable()->setFieldValue(QStringLiteral("CODIGO_PRODUTO"), code);
   editor.DBEdit4Exit();
+}
+
+void ItemEditorFixture::fillItem(editors::item::ItemEditorForm& editor, double quantidade) {
+  editor.MainTable()->setFieldValue(QStringLiteral("NUMERO_LOTE"), 1);
+  editor.DBEdit1Exit();
+  typeProduct(editor, QStringLiteral("1001"));
+  editor.MainTable()->setFieldValue(QStringLiteral("QUANTIDADE_PRODUZIR"), quantidade);
 }
 
 }  // namespace pcp::test

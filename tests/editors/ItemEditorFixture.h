@@ -35,6 +35,8 @@ class ItemEditorFixture : public DetailFixture {
   void editItem(qlonglong id, const std::function<void(editors::item::ItemEditorForm&)>& whileShown);
   // Types a product code and leaves the edit, as the person does.
   static void typeProduct(editors::item::ItemEditorForm& editor, const QString& code);
+  // Production lot 1, product 1001 (which picks up sales order 500) and a quantity.
+  static void fillItem(editors::item::ItemEditorForm& editor, double quantidade);
 
   editors::item::ItemEditorForm& editor() const;
   detail::ItensPage& page() const;

@@ -28,8 +28,8 @@ TEST_F(ItemEditorSave, ANewItemIsSavedOnceAndNovoStartsTheNextWithTheFocusOnTheP
   openOrder();
   newItem([&](ItemEditorForm& editor) {
     EXPECT_EQ(editor.MainTable()->state(), db::DatasetState::Insert);
-    typeProduct(editor, QStringLiteral("1001"));
-    editor.MainTable()->setFieldValue(QStringLiteral("QUANTIDADE_PRODUZIR"), 50);
+    fillItem(editor, 50);
+    EXPECT_EQ(editor.MainTable()->integer(QStringLiteral("ID_PARAMETRO_LOTE")), 31);
     const QString focused = focusOn(editor, [&] { ASSERT_TRUE(editor.novo()); });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.ITEM_TABELA_PCP")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE_PRODUZIR FROM ZELTA_PCP.ITEM_TABELA_PCP")).toDouble(), 50);
@@ -63,7 +63,7 @@ TEST_F(ItemEditorSave, TheFirstItemOfAnOrderOpensOnTheLotALaterOneOnTheProduct) 
 TEST_F(ItemEditorSave, AFailedSaveLeavesTheDatabaseAsItWasAndTheItemInEdit) {
   openOrder();
   newItem([&](ItemEditorForm& editor) {
-    typeProduct(editor, QStringLiteral("1001"));
+    fillItem(editor, 50);
     const DatabaseSnapshot before = snapshotDatabase(plant.database());
     for (int n = 1;; ++n) {
       FailNthStatement fault(connection, n);
