@@ -21,7 +21,9 @@
 
 #include "DetailFixture.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
+#include "editors/item/ItemEditorForm.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
@@ -228,6 +230,26 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemEditor) {
+  editors.item = [this](detail::OrderDetailForm& detalhe) {
+    return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
+  };
+  expectNoPortugueseLeft("the item editor", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ItensPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      person.answerModal([&](ui::ModalForm& editor) {
+        captions = modalFormCaptions(editor);
+        return false;
+      });
+      f.page<detail::ItensPage>()->b_addItemClick();
+    });
+    EXPECT_FALSE(captions.isEmpty()) << "the item editor did not open";
+    return captions;
+  });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {

@@ -391,6 +391,338 @@
     </message>
 </context>
 <context>
+    <name>pcp::editors::item::ItemEditorForm</name>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>Attention! Cold room not found or not of the connected company. Please check!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>Cold room code not registered in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>Attention! Enter a cold room!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>Attention! The cold room must be entered!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation>Location not registered in the system, not in the production warehouse %1 set on the production line, or not active! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>Do you want to update the Traceability field?</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the sales order must be entered for production!</translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+Sales order shipped.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>The sales order must be entered! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>The product must be entered! </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo Produto!</source>
+        <translation>Attention! The Product field must be entered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Customer order not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por favor verifique.</source>
+        <translation>ATTENTION! The customer order has no quantity left to produce for this product. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation>Operation not allowed! <byte value="xd"/>The line in the product record is not of origin offal, hanging, sausages or processed products.</translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>Product not registered for the yield family! Check the product or line record.</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: %1</source>
+        <translation>No line origin registered for line: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorView</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Production Order Items</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Production Priority</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Quantity to Produce</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Customer Order</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Label Registration</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Logistics Code</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Label  Date</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Counter Mark</translation>
+    </message>
+    <message>
+        <source>Formato Data</source>
+        <translation>Date Format</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf-life Days</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dias Congelamento</source>
+        <translation>Freezing Days</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Deboning Traceability Factor</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Minimum Weight</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Peças Mínimo</source>
+        <translation>Minimum Pieces</translation>
+    </message>
+    <message>
+        <source>Peças Máximo</source>
+        <translation>Maximum Pieces</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Tertiary</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold Room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Destination Production Line</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Destination Process</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilograms</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Boxes Produced</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilograms Produced</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Print Traceability</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Print Production Date</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Print Expiry</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Print the slaughter date at production exit for reprocessing orders</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Assign Location Automatically</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generate automatic consumption in another production order</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Separate pallet for simultaneous production</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Print pallet label</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Change Tare</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Standard Tare</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Add Counter Mark</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Additional Parameters</translation>
+    </message>
+</context>
+<context>
     <name>pcp::framework::BrowseForm</name>
     <message>
         <source>Listagem %1</source>
