@@ -264,14 +264,17 @@ QWidget* ItemEditorView::buildDetalhes() {
   grid->addWidget(check(QStringLiteral("IMPRIME_RASTREABILIDADE"), looks::kImprimeRastreabilidade,
                         [this](bool marcado) { form_.cbIMPRIME_RASTREABILIDADEClick(marcado); }),
                   row++, 0, 1, 2);
-  auto* dataAbateGrid = new QGridLayout;
+  // The slaughter date and its code are one strip: the panel enables both.
+  auto* dataAbateLine = new QHBoxLayout;
   auto* dataAbate = edit(QStringLiteral("DATA_ABATE"), looks::kDataAbate, 100);
-  dataAbateGrid->addWidget(caption(QStringLiteral("lblDataAbate"), dataAbate), 0, 0);
-  dataAbateGrid->addWidget(dataAbate, 0, 1, Qt::AlignLeft);
+  dataAbateLine->addWidget(caption(QStringLiteral("lblDataAbate"), dataAbate));
+  dataAbateLine->addWidget(dataAbate);
+  dataAbateLine->addSpacing(24);
   auto* rastreabilidade = edit(QStringLiteral("RASTREABILIDADE"), looks::kRastreabilidade, 160);
-  dataAbateGrid->addWidget(caption(QStringLiteral("lblRastreabilidade"), rastreabilidade), 0, 2);
-  dataAbateGrid->addWidget(rastreabilidade, 0, 3, Qt::AlignLeft);
-  grid->addWidget(panel(looks::kPainelDataAbate, dataAbateGrid), row++, 0, 1, 4);
+  dataAbateLine->addWidget(caption(QStringLiteral("lblRastreabilidade"), rastreabilidade));
+  dataAbateLine->addWidget(rastreabilidade);
+  dataAbateLine->addStretch(1);
+  grid->addWidget(panel(looks::kPainelDataAbate, dataAbateLine), row++, 0, 1, 4);
   auto* dataProducao = edit(QStringLiteral("DATA_PRODUCAO"), looks::kDataProducao, 150);
   grid->addWidget(caption(QStringLiteral("lblDataProducao"), dataProducao), row, 0);
   grid->addWidget(dataProducao, row, 1, Qt::AlignLeft);
