@@ -128,7 +128,9 @@ TEST_F(ItemEditorFields, ChambersAndAddressesOfTheProductionWarehouse) {
       item.setFieldValue(QStringLiteral("CODIGO_ENDERECO"), c.endereco);
       editor.DBEdit_EnderecoExit();
       EXPECT_EQ(person.shown().isEmpty() ? QString() : person.shown().first().text, c.mensagem);
-      if (!person.shown().isEmpty()) EXPECT_EQ(person.shown().first().kind, ShownText::Error);
+      if (!person.shown().isEmpty()) {
+        EXPECT_EQ(person.shown().first().kind, ShownText::Error);
+      }
       EXPECT_EQ(item.integer(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")), c.idEndereco.toLongLong());
       if (c.mensagem.isEmpty()) {
         EXPECT_EQ(item.text(QStringLiteral("DESCRICAO_CAMARA")), QStringLiteral("Câmara Fria"));

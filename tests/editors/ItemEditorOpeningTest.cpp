@@ -73,6 +73,18 @@ TEST_F(ItemEditorOpening, ALockedItemsTareStaysEditableWhereTheLineAllowsIt) {
   });
 }
 
+// A reprocess layout left on an item whose company no longer asks for one
+// would make the item's save refuse it.
+TEST_F(ItemEditorOpening, AHiddenReprocessPanelLeavesNoReprocessLayout) {
+  run(QStringLiteral("INSERT INTO ZELTA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (3, 'Reprocesso', 0)"));
+  openOrder();
+  const qlonglong id = addItem(QStringLiteral("1001"), {{"ID_LAYOUT_EXP_REPROCESSO", 3}});
+  editItem(id, [&](ItemEditorForm& editor) {
+    EXPECT_FALSE(editor.controls().isVisible(looks::kPainelReprocesso));
+    EXPECT_TRUE(editor.MainTable()->isNull(QStringLiteral("ID_LAYOUT_EXP_REPROCESSO")));
+  });
+}
+
 TEST_F(ItemEditorOpening, TheProductionDateIsTheOrdersWhereTheLineSaysSo) {
   run(QStringLiteral("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET DATA_PRODUCAO_IGUAL_PROGRAM = 1 WHERE ID_LINHA_PRODUCAO = 10"));
   openOrder();

@@ -60,6 +60,36 @@ TEST_F(ItemEditorProduct, TheProductsLineMustSuitTheOrdersOrigin) {
   }
 }
 
+TEST_F(ItemEditorProduct, WhereThePlantUsesYieldFamiliesTheProductMustBeOfTheOrdersFamily) {
+  run(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_RENDIMENTO = 1"));
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.FAMILIA (ID_FAMILIA, CODIGO_FAMILIA, DESCRICAO) VALUES (9, 900, 'Outra')"));
+  struct Case {
+    const char* name;
+    qlonglong familiaDoGrupo;
+    int variasFamilias;
+    bool aceito;
+  } cases[] = {
+      {"a product of the order's family", 1, 0, true},
+      {"a product of another family", 9, 0, false},
+      {"a product of several families", 9, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(QStringLiteral("DELETE FROM ZELTA_PCP.TABELA_PCP"));
+    run(QStringLiteral("DELETE FROM ZELTA_PCP.GRUPO"));
+    run(QStringLiteral("INSERT INTO ZELTA_PCP.GRUPO (ID_GRUPO, ID_FAMILIA, DESCRICAO) VALUES (4, :F, 'Cortes')"),
+        {{"F", c.familiaDoGrupo}});
+    run(QStringLiteral("UPDATE ZELTA_VEN.PRODUTO SET ID_GRUPO = 4, PERTENCE_VARIAS_FAMILIAS = :V WHERE CODIGO_PRODUTO = '1001'"),
+        {{"V", c.variasFamilias}});
+    openOrder();  // of family 100
+    person.clear();
+    newItem([&](ItemEditorForm& editor) {
+      EXPECT_EQ(accepted([&] { typeProduct(editor, QStringLiteral("1001")); }), c.aceito);
+      EXPECT_EQ(person.lastText().isEmpty(), c.aceito) << person.lastText().toStdString();
+    });
+  }
+}
+
 TEST_F(ItemEditorProduct, ANewItemTakesLimitsLanguageValidityAndTaresFromTheProduct) {
   openOrder();
   newItem([&](ItemEditorForm& editor) {

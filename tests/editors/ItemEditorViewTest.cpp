@@ -74,7 +74,9 @@ TEST_F(ItemEditorWindow, TheEditorOpensFixedAtItsLayoutsSizeOnBothPages) {
       const QWidget* page = view.pages()->currentWidget();
       EXPECT_GE(page->width(), page->minimumSizeHint().width());
       EXPECT_GE(page->height(), page->minimumSizeHint().height());
-      if (!dir.isEmpty()) EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(arquivo))));
+      if (!dir.isEmpty()) {
+        EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(arquivo))));
+      }
     }
   });
 }

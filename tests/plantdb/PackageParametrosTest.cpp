@@ -32,7 +32,9 @@ TEST(PackageParametros, TraceabilityCodeIsSifDayAndLot) {
                                  QStringLiteral("SELECT ZELTA_PCP__PKG_PARAMETROS__FORMATA_COD_RASTREABILIDADE(1, ?, ?, ?)"),
                                  {c.sif, c.dataAbate, c.numeroLote});
     EXPECT_EQ(code.isNull(), c.expected.isNull());
-    if (!c.expected.isNull()) EXPECT_EQ(code.toString(), c.expected.toString());
+    if (!c.expected.isNull()) {
+      EXPECT_EQ(code.toString(), c.expected.toString());
+    }
   }
 }
 

@@ -91,7 +91,8 @@ void ItemEditorForm::FormShow() {
   }
   // 5-6
   if (isOne(Q_Linha.fieldValue(QStringLiteral("PERMITE_INFORMAR_DIAS_VALIDADE")))) {
-    if (!it.isEditing()) it.edit();
+    // A read-only display never puts the row into edit.
+    if (!it.isEditing() && !isReadOnly()) it.edit();
     look(looks::kDiasValidade, true);
   } else {
     look(looks::kDiasValidade, false);

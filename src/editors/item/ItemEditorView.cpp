@@ -501,17 +501,7 @@ void ItemEditorView::writeValue(const QString& field, const QVariant& value) {
 
 bool ItemEditorView::writeEditor(QWidget* editor) {
   db::Dataset* item = form_.MainTable();
-  const QString field = editor->property(kItemFieldProperty).toString();
-  if (field.isEmpty() || !item || !item->isEditing() || form_.isReadOnly()) return true;
-  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-    if (line->isReadOnly()) return true;
-    return writeFieldText(editor, *item, field, line->text().trimmed());
-  }
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
-    if (memo->isReadOnly()) return true;
-    return writeFieldText(editor, *item, field, memo->toPlainText());
-  }
-  return true;
+  return !item || writeEditorText(editor, *item, editor->property(kItemFieldProperty).toString());
 }
 
 void ItemEditorView::refreshField(const QString& field) {
