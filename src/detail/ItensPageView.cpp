@@ -73,6 +73,7 @@ class ItensPageWidget : public QWidget {
       buttonRow->addWidget(button);
       commandButtons_ << button;
       connect(button, &QPushButton::clicked, this, [this, button] { run(button->objectName()); });
+      button->installEventFilter(this);
     }
     buttonRow->addStretch();
     layout->addWidget(buttons);
@@ -92,6 +93,9 @@ class ItensPageWidget : public QWidget {
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->installEventFilter(this);
     grid_->header()->setStretchLastSection(false);
+    grid_->setMinimumSize(760, 220);
+    grid_->setUniformRowHeights(true);
+    connect(grouping_, &QAbstractItemModel::modelReset, this, [this] { fitColumns(); });
     layout->addWidget(grid_, 1);
     connect(model_, &db::DatasetModel::errorRaised, this, [this](const std::exception_ptr& error) {
       guard().run([error] { std::rethrow_exception(error); });
@@ -145,6 +149,15 @@ class ItensPageWidget : public QWidget {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window renders each control's recorded look; a command button
+    // stays disabled while no page plugged its command in.
+    if (event->type() == QEvent::EnabledChange) {
+      auto* button = qobject_cast<QPushButton*>(watched);
+      if (button && commandButtons_.contains(button) && button->isEnabled() &&
+          !page_.form().commandEnabled(button->objectName())) {
+        button->setEnabled(false);
+      }
+    }
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       const QModelIndex current = grouping_->mapToSource(grid_->currentIndex());
@@ -180,7 +193,11 @@ class ItensPageWidget : public QWidget {
                                                 {QStringLiteral("SALDO_CONTRATO"), tr("A Programar")},
                                                 {QStringLiteral("QUANTIDADE_PRODUZIR"), tr("Quantidade")}};
     for (const auto& [field, label] : labels) page_.Q_ItemTabelaPCP.setFieldLabel(field, label);
-    grid_->header()->resizeSections(QHeaderView::ResizeToContents);
+    fitColumns();
+  }
+
+  void fitColumns() {
+    for (int column = 0; column < grouping_->columnCount(); ++column) grid_->resizeColumnToContents(column);
   }
 
   void renderButtons() {
@@ -188,8 +205,9 @@ class ItensPageWidget : public QWidget {
     for (QPushButton* button : commandButtons_) {
       const QString name = button->objectName();
       button->setVisible(looks.isVisible(name));
-      button->setEnabled(name == QLatin1String(looks::kImprimeEtiqueta) ? looks.isEnabled(name)
-                                                                        : page_.form().commandEnabled(name));
+      // Enabled only while a page plugged the command in ("Imprime
+      // Etiqueta" comes with the label printing).
+      button->setEnabled(page_.form().commandEnabled(name));
     }
   }
 

@@ -295,7 +295,7 @@ TEST_F(ItemsFixture, ASecondPlannersSaveOfTheSameItemIsRefused) {
     }));
     EXPECT_EQ(itemColumn(11, "QUANTIDADE_PRODUZIR").toDouble(), 555);
     EXPECT_TRUE(itemColumn(11, "SIF").isNull());
-    ASSERT_FALSE(errors.texts.isEmpty());
+    EXPECT_EQ(errors.texts, QStringList{"Registro alterado ou excluído por outro usuário."});
   });
 }
 

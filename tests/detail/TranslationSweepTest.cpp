@@ -216,10 +216,13 @@ class TranslationSweep : public DetailFixture {
 
   Captions detailDialog(qlonglong order, qlonglong line) {
     openLine(line);
+    if (addItemsPage_) form->addPage(std::make_unique<detail::ItensPage>(*form));
     Captions captions;
     editOrder(order, [&](detail::OrderDetailForm& f) { captions = modalFormCaptions(f); });
     return captions;
   }
+
+  bool addItemsPage_ = false;
 };
 
 TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
@@ -230,6 +233,11 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemsPage) {
+  addItemsPage_ = true;
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(1, kLinhaDesossa); });
 }
 
 TEST_F(TranslationSweep, TheItemEditor) {

@@ -73,10 +73,10 @@ TEST(SchemaMigration, UpgradingEachOlderVersionGivesTheFreshSchema) {
     {
       FileConnection old(path, FileConnection::Plain);
       pcp::plantdb::applyMigrations(old.db(), start);
-      // Version numbers may leave gaps: a number between two versions is
-      // the last version below it.
+      // Versions are numbered as they were handed out: one may be missing,
+      // and a file then stops at the last version before it.
       EXPECT_LE(pcp::plantdb::schemaVersion(old.db()), start);
-      EXPECT_GT(pcp::plantdb::schemaVersion(old.db()), 0);
+      EXPECT_GE(pcp::plantdb::schemaVersion(old.db()), start - 1);
     }
     FileConnection upgraded(path, FileConnection::Plant);
     EXPECT_EQ(pcp::plantdb::schemaVersion(upgraded.db()), pcp::plantdb::currentSchemaVersion());
