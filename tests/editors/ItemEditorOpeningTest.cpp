@@ -85,6 +85,21 @@ TEST_F(ItemEditorOpening, AHiddenReprocessPanelLeavesNoReprocessLayout) {
   });
 }
 
+TEST_F(ItemEditorOpening, ANewItemOfAnOrderWithASalesOrderOpensQuietlyAndTakesOnlyThatOrdersProducts) {
+  openOrder({{"ID_ORDEM_VENDA", 500}});
+  newItem([&](ItemEditorForm& editor) {
+    EXPECT_TRUE(person.shown().isEmpty()) << person.shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(editor.controls().isEnabled(looks::kOrdemVendaSearch));  // the header's order holds
+    EXPECT_TRUE(editor.somenteLeitura(looks::kOrdemVenda));
+    // The header's sales order narrows the products to its own.
+    EXPECT_FALSE(DetailFixture::accepted([&] { typeProduct(editor, QStringLiteral("10'5")); }));
+    EXPECT_EQ(person.lastText(),
+              QStringLiteral("Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha."));
+    typeProduct(editor, QStringLiteral("1001"));
+    EXPECT_EQ(editor.MainTable()->text(QStringLiteral("DESCRICAO_ORDEM_VENDA")), QStringLiteral("OV Europa"));
+  });
+}
+
 TEST_F(ItemEditorOpening, TheProductionDateIsTheOrdersWhereTheLineSaysSo) {
   run(QStringLiteral("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET DATA_PRODUCAO_IGUAL_PROGRAM = 1 WHERE ID_LINHA_PRODUCAO = 10"));
   openOrder();

@@ -163,7 +163,12 @@ void ItemEditorForm::FormShow() {
   mostraControle(looks::kPainelImprimeDataAbate, dataAbateReprocesso);
   if (dataAbateReprocesso) DBCheckDataAbateProducaoClick(it.flag(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")));
   // 20-22
-  if (controls_.isEnabled(looks::kOrdemVenda)) DBEdit17Exit();
+  // Without a product there is nothing to find in the sales order yet: the
+  // product's exit checks it once one is typed.
+  if (controls_.isEnabled(looks::kOrdemVenda) && (it.number(QStringLiteral("SEQUENCIAL_PRODUTO")) != 0 ||
+                                                  it.number(QStringLiteral("ID_ORDEM_VENDA")) == 0)) {
+    DBEdit17Exit();
+  }
   etapa(EtapaEtiquetas::FichaTecnica);
   mostraControle(looks::kPrioridadeCaption, true);
   mostraControle(looks::kPrioridade, true);
