@@ -94,6 +94,43 @@ TEST_F(ItemEditorFields, AnOrderProducedWithASlaughterDateGivesItToItsNewItems) 
   });
 }
 
+TEST_F(ItemEditorFields, TheLotAndTheProcessAreLookedUpForTheOrdersLineAndOperation) {
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.PARAMETRO_LOTE (ID_PARAMETRO_LOTE, CODIGO_EMPRESA, NUMERO_LOTE, DESCRICAO, OPERACAO) "
+                     "VALUES (32, 1, 2, 'Lote de reprocesso', 'RP')"));
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.PROCESSO (ID_PROCESSO, DESCRICAO) VALUES (5, 'Embalagem')"));
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.LINHA_PRODUCAO_PROCESSO (ID_LINHA_PRODUCAO, ID_PROCESSO, SEQUENCIA) VALUES (10, 5, 1)"));
+  struct Case {
+    const char* name;
+    QVariant lote;
+    QString descricao;
+    qlonglong id;
+  } cases[] = {
+      {"a production lot", 1, "Lote de produção", 31},
+      {"a reprocessing lot in a production order", 2, {}, 0},
+      {"an unknown lot", 9, {}, 0},
+  };
+  openOrder();
+  newItem([&](ItemEditorForm& editor) {
+    db::Dataset& item = *editor.MainTable();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      item.setFieldValue(QStringLiteral("NUMERO_LOTE"), c.lote);
+      editor.DBEdit1Exit();
+      EXPECT_EQ(item.text(QStringLiteral("DESCRICAO_LOTE")), c.descricao);
+      EXPECT_EQ(item.integer(QStringLiteral("ID_PARAMETRO_LOTE")), c.id);
+    }
+    item.setFieldValue(QStringLiteral("ID_PROCESSO"), 5);
+    editor.edtProcessoExit();
+    EXPECT_EQ(item.text(QStringLiteral("DESCRICAO_PROCESSO")), QStringLiteral("Embalagem"));
+    person.clear();
+    item.setFieldValue(QStringLiteral("ID_PROCESSO"), 6);
+    editor.edtProcessoExit();  // warns, keeps the id, clears the description
+    EXPECT_EQ(person.shown().value(0), ShownText(ShownText::Warning, QStringLiteral("ATENÇÃO! Processo não localizado. Por favor verifique.")));
+    EXPECT_EQ(item.integer(QStringLiteral("ID_PROCESSO")), 6);
+    EXPECT_TRUE(item.isNull(QStringLiteral("DESCRICAO_PROCESSO")));
+  });
+}
+
 TEST_F(ItemEditorFields, ChambersAndAddressesOfTheProductionWarehouse) {
   run(QStringLiteral("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET CODIGO_ALMOXARIFADO_PRODUCAO = 50 WHERE ID_LINHA_PRODUCAO = 10"));
   run(QStringLiteral("INSERT INTO ZELTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (50, 'Produção', 1)"));
