@@ -26,6 +26,7 @@
 #include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
 #include "support/Comparison.h"
+#include "support/RawStatement.h"
 
 namespace {
 
@@ -85,32 +86,16 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
   pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
   screen.FormShow();
   screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
-  pcp::db::Query translated(screen.connection(), screen.MainTable().sql());
+  QVariantMap params;
   for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "JANELA_INICIO", "JANELA_FIM", "PERIODO_INICIO",
                            "PERIODO_FIM", "MAE_INICIO", "MAE_FIM"}) {
-    translated.bind(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
+    params.insert(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
   }
-  translated.exec();
-  const QString sql = translated.raw().lastQuery();
-  const QVariantList binds = translated.raw().boundValues();
+  const pcp::bench::TranslatedStatement statement =
+      pcp::bench::translate(screen.connection(), screen.MainTable().sql(), params);
   const QSqlDatabase db = QSqlDatabase::database(plant->connection);
   int rows = 0;
-  for (auto _ : state) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) throw std::runtime_error(query.lastError().text().toStdString());
-    for (int i = 0; i < binds.size(); ++i) query.bindValue(i, binds.at(i));
-    if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-    rows = 0;
-    const int columns = query.record().count();
-    while (query.next()) {
-      for (int column = 0; column < columns; ++column) {
-        QVariant value = query.value(column);
-        benchmark::DoNotOptimize(value);
-      }
-      ++rows;
-    }
-  }
+  for (auto _ : state) rows = pcp::bench::readRaw(db, statement);
   state.counters["rows"] = rows;
 }
 

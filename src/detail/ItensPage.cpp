@@ -31,7 +31,12 @@ ItensPage::ItensPage(OrderDetailForm& form)
   for (const db::FieldDef& field : itemFields()) Q_ItemTabelaPCP.addField(field);
   Q_ItemTabelaPCP.setKeyFields({kItemKey});
   Q_ItemTabelaPCP.setUpdateObject(itemsql::itemUpdates());
-  Q_ItemTabelaPCP.beforeInsert.add([this](db::Dataset&) { inserindo_ = true; });
+  Q_ItemTabelaPCP.beforeInsert.add([this](db::Dataset&) {
+    inserindo_ = true;
+    // A new item has no earlier label registration to audit a change of.
+    Registro_Rotulo_Anterior_.clear();
+    quantidade_anterior_ = 0;
+  });
   Q_ItemTabelaPCP.beforeEdit.add([this](db::Dataset& d) {
     quantidade_anterior_ = d.number(QStringLiteral("QUANTIDADE_PRODUZIR"));
     Registro_Rotulo_Anterior_ = d.text(QStringLiteral("REGISTRO_ROTULO"));

@@ -89,6 +89,9 @@ class ItensPage : public OrderDetailPage, public ItensOperations {
   const QString& Registro_Rotulo_Anterior() const { return Registro_Rotulo_Anterior_; }
   qlonglong vIdOrdemVenda() const { return vIdOrdemVenda_; }
   qlonglong vEmpresaOrdemVenda() const { return vEmpresaOrdemVenda_; }
+  // The item editor sets both when it opens on the item.
+  void setQuantidade_anterior(double quantidade) { quantidade_anterior_ = quantidade; }
+  void setRegistro_Rotulo_Anterior(const QString& registro) { Registro_Rotulo_Anterior_ = registro; }
 
   OrderDetailForm& form() const { return form_; }
 

@@ -56,6 +56,8 @@ void ItensPage::boxAndStop(const QString& title, const QString& text) {
 }
 
 void ItensPage::ItemTabelaPCPBeforePost() {
+  // Decided again by every attempt: a refused one leaves nothing to clear.
+  limparQuantidadeProduzida_ = false;
   db::Dataset& item = Q_ItemTabelaPCP;
   const db::Connection& c = item.connection();
   // 1-3: counter mark and priority.

@@ -191,7 +191,11 @@ class ItensPageWidget : public QWidget {
                                                 {QStringLiteral("ID_ORDEM_VENDA"), tr("Ordem Venda")},
                                                 {QStringLiteral("TOTAL_ALOCADO"), tr("Programado")},
                                                 {QStringLiteral("SALDO_CONTRATO"), tr("A Programar")},
-                                                {QStringLiteral("QUANTIDADE_PRODUZIR"), tr("Quantidade")}};
+                                                {QStringLiteral("QUANTIDADE_PRODUZIR"), tr("Quantidade")},
+                                                {QStringLiteral("TURNO1"), tr("1o.")},
+                                                {QStringLiteral("TURNO2"), tr("2o.")},
+                                                {QStringLiteral("TURNO3"), tr("3o.")},
+                                                {QStringLiteral("TURNO4"), tr("4o.")}};
     for (const auto& [field, label] : labels) page_.Q_ItemTabelaPCP.setFieldLabel(field, label);
     fitColumns();
   }

@@ -131,7 +131,9 @@ bool intendedlySame(const Caption& caption, Language language) {
   const auto sameText = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && caption.text == QString::fromUtf8(e.text);
   };
-  const QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  // A tab widget's page stack is Qt's, the pages on it are the window's.
+  path.removeAll(QStringLiteral("qt_tabwidget_stackedwidget"));
   const auto dataWidget = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && std::any_of(path.begin(), path.end(), [&](const QString& name) {
              return name.startsWith(QString::fromUtf8(e.text));
@@ -237,7 +239,7 @@ TEST_F(TranslationSweep, TheOrderDetailDialog) {
 
 TEST_F(TranslationSweep, TheItemsPage) {
   addItemsPage_ = true;
-  expectNoPortugueseLeft("the items page", [&] { return detailDialog(1, kLinhaDesossa); });
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(2, kLinhaIndustrializados); });
 }
 
 TEST_F(TranslationSweep, TheItemEditor) {

@@ -183,6 +183,7 @@ class ItemEditorForm : public framework::DetailForm, public detail::ItemEditorPo
   // ---- Link to the items page (ItemEditorItems.cpp) ----
   detail::ItensPage& itens() const;
   bool ordemJaTemItens() const;
+  void guardaValoresAnteriores();  // the quantity and registration the item's post compares
   QVariant geraPrioridade() const;
   void abreLote(const QVariant& numeroLote, const QString& operacao);
   QVariant loteDescricao() const;

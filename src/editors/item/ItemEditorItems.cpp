@@ -1,6 +1,6 @@
 // What the item editor reads and sets on the items page: whether the order
-// has items already, the lot query, the next priority and the insert
-// marker. Without the items page (a detail form that never plugged it in)
+// has items already, the lot query, the values remembered for the item's
+// post, the next priority and the insert marker. Without the items page (a detail form that never plugged it in)
 // the editor has no item to edit, so these are never reached.
 
 #include "detail/ItensPage.h"
@@ -18,6 +18,11 @@ detail::ItensPage& ItemEditorForm::itens() const {
 bool ItemEditorForm::ordemJaTemItens() const {
   const db::Dataset& verifica = itens().Q_Verifica_Item;
   return verifica.isOpen() && !verifica.isEmpty();
+}
+
+void ItemEditorForm::guardaValoresAnteriores() {
+  itens().setQuantidade_anterior(item().number(QStringLiteral("QUANTIDADE_PRODUZIR")));
+  itens().setRegistro_Rotulo_Anterior(texto(QStringLiteral("REGISTRO_ROTULO")));
 }
 
 QVariant ItemEditorForm::geraPrioridade() const {

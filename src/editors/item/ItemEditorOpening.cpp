@@ -147,8 +147,8 @@ void ItemEditorForm::FormShow() {
   const bool semDataProduzida = Q_DataAbateLote.isEmpty();
   look(looks::kDataAbate, semDataProduzida);
   look(looks::kRastreabilidade, semDataProduzida);
-  // 17: the items page's before-edit remembers the quantity and registration.
   dataAbateDaProducao();
+  guardaValoresAnteriores();
   // 18
   const QString tipoProcesso = h.text(QStringLiteral("TIPO_PROCESSO"));
   const bool sifDaMateriaPrima = detalhe_.habilitadoUE() &&
