@@ -77,6 +77,7 @@ inline constexpr SweepException kSweepDataWidgets[] = {
     {"DBLookupComboBox1", SweepLanguages::Both, "the scheduling screen's lines: their names as the plant typed them"},
     {"DBGrid1", SweepLanguages::Both, "a search's column titles: the aliases its query gives"},
     {"ComboBox1", SweepLanguages::Both, "a search's field list: the aliases its query gives"},
+    {"DBComboBox1", SweepLanguages::Both, "the item's label date formats: the masks stored and printed as they are"},
 };
 
 // Parts Qt builds and words itself, by class: whatever is inside them is

@@ -1,7 +1,8 @@
 // What the item editor reads and sets on the items page: whether the order
 // has items already, the lot query, the values remembered for the item's
-// post, the next priority and the insert marker. Without the items page (a detail form that never plugged it in)
-// the editor has no item to edit, so these are never reached.
+// post, the next priority and the insert marker. Without the items page (a
+// detail form that never plugged it in) the editor has no item to edit, so
+// these are never reached.
 
 #include "detail/ItensPage.h"
 #include "editors/item/ItemEditorForm.h"
