@@ -100,6 +100,22 @@ TEST_F(ItemEditorOpening, ANewItemOfAnOrderWithASalesOrderOpensQuietlyAndTakesOn
   });
 }
 
+// The label layouts, language and technical sheet join at these points, in
+// this order, through the editor's one hook.
+TEST_F(ItemEditorOpening, TheLabelPartsAreCalledAtTheirPointsOfTheOpeningAndTheProductExit) {
+  openOrder();
+  using E = editors::item::EtapaEtiquetas;
+  QList<E> chamadas;
+  editor().etiquetas = [&](E etapa) { chamadas << etapa; };
+  newItem([&](ItemEditorForm& e) {
+    EXPECT_EQ(chamadas, (QList<E>{E::PainelReprocesso, E::LayoutsOrdemVenda, E::FichaTecnica, E::Idiomas}));
+    chamadas.clear();
+    typeProduct(e, QStringLiteral("1001"));  // picks up sales order 500 on the way
+    EXPECT_EQ(chamadas, (QList<E>{E::Idiomas, E::PadroesProduto, E::SaidaOrdemVenda, E::LayoutTesteiraProduto,
+                                  E::PadroesProduto, E::FichaTecnica}));
+  });
+}
+
 TEST_F(ItemEditorOpening, TheProductionDateIsTheOrdersWhereTheLineSaysSo) {
   run(QStringLiteral("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET DATA_PRODUCAO_IGUAL_PROGRAM = 1 WHERE ID_LINHA_PRODUCAO = 10"));
   openOrder();

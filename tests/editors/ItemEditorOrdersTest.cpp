@@ -94,5 +94,24 @@ TEST_F(ItemEditorOrders, TheCounterMarkOfADestinationThatRequiresItIsChosenFromT
   });
 }
 
+TEST_F(ItemEditorOrders, ACustomerOrderNeedsTheProductAndMustExist) {
+  openOrder();
+  newItem([&](ItemEditorForm& editor) {
+    QString focused;
+    QObject::connect(&editor, &ItemEditorForm::focusRequested, [&](const QString& f) { focused = f; });
+    editor.MainTable()->setFieldValue(QStringLiteral("SEQUENCIAL_PEDIDO"), 800);
+    EXPECT_FALSE(DetailFixture::accepted([&] { editor.edtPedidoExit(); }));
+    EXPECT_EQ(person.shown().value(0), ShownText(ShownText::Error, QStringLiteral("Atenção! É necessário informar o campo Produto!")));
+    EXPECT_EQ(focused, QStringLiteral("CODIGO_PRODUTO"));
+    typeProduct(editor, QStringLiteral("1001"));
+    person.clear();
+    editor.MainTable()->setFieldValue(QStringLiteral("SEQUENCIAL_PEDIDO"), 800);  // no such order
+    editor.edtPedidoExit();
+    EXPECT_EQ(person.shown().value(0),
+              ShownText(ShownText::Warning, QStringLiteral("ATENÇÃO! Pedido não localizado. Por favor verifique.")));
+    EXPECT_TRUE(editor.controls().isEnabled(editors::item::looks::kUnidade));
+  });
+}
+
 }  // namespace
 }  // namespace pcp::test
