@@ -1,5 +1,9 @@
 #include "ItemEditorFixture.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+
 #include "detail/ItensPage.h"
 
 namespace pcp::test {
@@ -109,6 +113,15 @@ void ItemEditorFixture::typeProduct(editors::item::ItemEditorForm& editor, const
   editor.DBEdit4Enter();
   editor.MainTable()->setFieldValue(QStringLiteral("CODIGO_PRODUTO"), code);
   editor.DBEdit4Exit();
+}
+
+void typeInto(QWidget* edit, const QString& text) {
+  ASSERT_NE(qobject_cast<QLineEdit*>(edit), nullptr);
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &in);
+  static_cast<QLineEdit*>(edit)->setText(text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &out);
 }
 
 void ItemEditorFixture::fillItem(editors::item::ItemEditorForm& editor, double quantidade) {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "DetailFixture.h"
 #include "editors/item/ItemEditorForm.h"
 
@@ -19,6 +21,9 @@ class ItensPage;
 }
 
 namespace pcp::test {
+
+// The person types text into an edit of a window and leaves it.
+void typeInto(QWidget* edit, const QString& text);
 
 class ItemEditorFixture : public DetailFixture {
  protected:

@@ -26,13 +26,6 @@ using editors::item::ItemEditorView;
 
 class ItemEditorWindow : public ItemEditorFixture {};
 
-void type(QWidget* editor, const QString& text) {
-  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(editor, &in);
-  static_cast<QLineEdit*>(editor)->setText(text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(editor, &out);
-}
 
 TEST_F(ItemEditorWindow, LeavingTheProductEditFillsTheItemAndF3SearchesOnlyWhenAllowed) {
   openOrder();
@@ -40,7 +33,7 @@ TEST_F(ItemEditorWindow, LeavingTheProductEditFillsTheItemAndF3SearchesOnlyWhenA
     auto dialog = editor.createDialog(nullptr);
     auto& view = static_cast<ItemEditorView&>(*dialog);
     dialog->show();
-    type(view.editorOf(QStringLiteral("CODIGO_PRODUTO")), QStringLiteral("1001"));
+    typeInto(view.editorOf(QStringLiteral("CODIGO_PRODUTO")), QStringLiteral("1001"));
     EXPECT_EQ(editor.MainTable()->text(QStringLiteral("NOME_PRODUTO")), QStringLiteral("Picanha"));
     EXPECT_EQ(static_cast<QLineEdit*>(view.editorOf(QStringLiteral("ID_ORDEM_VENDA")))->text(), QStringLiteral("500"));
 

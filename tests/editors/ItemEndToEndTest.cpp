@@ -27,14 +27,8 @@ using editors::item::ItemEditorView;
 
 class ItemEndToEnd : public ItemEditorFixture {};
 
-void typeInto(QWidget& window, const QString& editor, const QString& text) {
-  auto* line = window.findChild<QLineEdit*>(editor);
-  ASSERT_NE(line, nullptr) << editor.toStdString();
-  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(line, &in);
-  line->setText(text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(line, &out);
+void typeInWindow(QWidget& window, const QString& editor, const QString& text) {
+  typeInto(window.findChild<QLineEdit*>(editor), text);
 }
 
 void click(QWidget& window, const char* button) {
@@ -86,9 +80,9 @@ TEST_F(ItemEndToEnd, APlannerAddsEditsAndDeletesAnItem) {
     ASSERT_NE(grid, nullptr);
 
     person.answerModal(inTheEditorsWindow([](QWidget& editor) {
-      typeInto(editor, looks::kLote, QStringLiteral("1"));
-      typeInto(editor, looks::kProduto, QStringLiteral("1001"));
-      typeInto(editor, looks::kQuantidade, QStringLiteral("50"));
+      typeInWindow(editor, looks::kLote, QStringLiteral("1"));
+      typeInWindow(editor, looks::kProduto, QStringLiteral("1001"));
+      typeInWindow(editor, looks::kQuantidade, QStringLiteral("50"));
     }));
     click(*window, "b_addItem");
     EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE_PRODUZIR FROM ZELTA_PCP.ITEM_TABELA_PCP")).toDouble(), 50);
@@ -100,7 +94,7 @@ TEST_F(ItemEndToEnd, APlannerAddsEditsAndDeletesAnItem) {
     EXPECT_EQ(rows[0].value(QStringLiteral("Programado")), QStringLiteral("50,000"));
     EXPECT_EQ(rows[0].value(QStringLiteral("A Programar")), QStringLiteral("950,000"));
 
-    person.answerModal(inTheEditorsWindow([](QWidget& editor) { typeInto(editor, looks::kQuantidade, QStringLiteral("80")); }));
+    person.answerModal(inTheEditorsWindow([](QWidget& editor) { typeInWindow(editor, looks::kQuantidade, QStringLiteral("80")); }));
     click(*window, "b_modificaItem");
     EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE_PRODUZIR FROM ZELTA_PCP.ITEM_TABELA_PCP")).toDouble(), 80);
     QApplication::processEvents();
