@@ -177,5 +177,53 @@ TEST_F(ItemEditorFields, ChambersAndAddressesOfTheProductionWarehouse) {
   }
 }
 
+TEST_F(ItemEditorFields, KilosShowTheToleranceAndUnitsClearIt) {
+  openOrder();
+  newItem([&](ItemEditorForm& editor) {
+    editor.AdrockDBRadioGroup2Click(1);
+    EXPECT_TRUE(editor.controls().isVisible(looks::kTolerancia));
+    editor.MainTable()->setFieldValue(QStringLiteral("TOLERANCIA"), 2.5);
+    editor.AdrockDBRadioGroup2Click(0);
+    EXPECT_FALSE(editor.controls().isVisible(looks::kTolerancia));
+    EXPECT_EQ(editor.MainTable()->number(QStringLiteral("TOLERANCIA")), 0);
+    EXPECT_EQ(editor.MainTable()->text(QStringLiteral("TIPO_UNIDADE_MEDIDA")), QStringLiteral("U"));
+  });
+}
+
+TEST_F(ItemEditorFields, ConsumptionInAnotherOrderOffersTheOtherLinesAndTheirProcesses) {
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.PROCESSO (ID_PROCESSO, DESCRICAO) VALUES (5, 'Cozimento')"));
+  run(QStringLiteral("INSERT INTO ZELTA_PCP.LINHA_PRODUCAO_PROCESSO (ID_LINHA_PRODUCAO, ID_PROCESSO, SEQUENCIA, PESAGEM_ENTRADA) "
+                     "VALUES (20, 5, 1, 'A')"));
+  openOrder();
+  newItem([&](ItemEditorForm& editor) {
+    EXPECT_FALSE(editor.controls().isEnabled(looks::kLinhaDestino));
+    editor.ckbGeraConsumoAutomaticoOutraOPClick(true);
+    EXPECT_TRUE(editor.controls().isEnabled(looks::kLinhaDestino));
+    QList<qlonglong> linhas;
+    for (int row = 0; row < editor.Q_LinhaProducaoDestino.recordCount(); ++row) {
+      linhas << editor.Q_LinhaProducaoDestino.value(row, QStringLiteral("ID_LINHA_PRODUCAO")).toLongLong();
+    }
+    EXPECT_EQ(linhas, (QList<qlonglong>{kLinhaIndustrializados, kLinhaOutraEmpresa}));  // the connected company's first
+    editor.cmbLinhaProducaoDestinoCloseUp(kLinhaIndustrializados);
+    editor.cmbProcessoDestinoCloseUp(5);
+    EXPECT_EQ(editor.pesagemEntradaProcessoDestino(), QVariant(QStringLiteral("A")));
+    editor.ckbGeraConsumoAutomaticoOutraOPClick(false);
+    EXPECT_FALSE(editor.controls().isEnabled(looks::kProcessoDestino));
+  });
+}
+
+TEST_F(ItemEditorFields, TheCentralProductMasterLocksWhatTheProductMasterFills) {
+  run(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1"));
+  openOrder();
+  const qlonglong id = addItem(QStringLiteral("1001"), {{"FORMATO_DATA_ETIQUETA", "DD/MM/YY"}, {"ENDERECAR_AUTOMATICAMENTE", 0}});
+  editItem(id, [&](ItemEditorForm& editor) {
+    EXPECT_TRUE(editor.vAtivaCadProdutoSuprimento());
+    EXPECT_FALSE(editor.controls().isEnabled(looks::kFormatoData));
+    EXPECT_FALSE(editor.controls().isEnabled(looks::kEnderecar));
+    EXPECT_TRUE(editor.controls().isEnabled(looks::kCamara));  // no chamber yet: the planner may give one
+    EXPECT_TRUE(editor.controls().isEnabled(looks::kModificarTara));
+  });
+}
+
 }  // namespace
 }  // namespace pcp::test
