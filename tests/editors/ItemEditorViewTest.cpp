@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
@@ -43,6 +44,20 @@ TEST_F(ItemEditorWindow, LeavingTheProductEditFillsTheItemAndF3SearchesOnlyWhenA
     person.clear();
     QApplication::sendEvent(view.editorOf(QStringLiteral("ID_ORDEM_VENDA")), &f3);
     EXPECT_TRUE(person.modalFormsOpened().isEmpty());
+  });
+}
+
+// Every control a rule of the editor records is a part of its window, but
+// for the label layouts' controls, whose page comes with the label layouts.
+TEST_F(ItemEditorWindow, EveryLookTheEditorRecordsIsAPartOfTheWindow) {
+  openOrder();
+  newItem([&](ItemEditorForm& editor) {
+    auto dialog = editor.createDialog(nullptr);
+    const QStringList laterPage{looks::kLayoutInterna, looks::kLayoutInternaSearch, looks::kPainelReprocesso};
+    for (const QString& name : editor.controls().names()) {
+      if (laterPage.contains(name)) continue;
+      EXPECT_TRUE(dialog->findChild<QWidget*>(name) || dialog->findChild<QAction*>(name)) << name.toStdString();
+    }
   });
 }
 
