@@ -38,6 +38,12 @@ TEST_F(ItemEditorWindow, LeavingTheProductEditFillsTheItemAndF3SearchesOnlyWhenA
     EXPECT_EQ(editor.MainTable()->text(QStringLiteral("NOME_PRODUTO")), QStringLiteral("Picanha"));
     EXPECT_EQ(static_cast<QLineEdit*>(view.editorOf(QStringLiteral("ID_ORDEM_VENDA")))->text(), QStringLiteral("500"));
 
+    // The page the person turned to stays while fields are left; the next
+    // opening shows the first one again.
+    view.pages()->setCurrentIndex(1);
+    typeInto(view.editorOf(QStringLiteral("DIAS_CONGELAMENTO")), QStringLiteral("3"));
+    EXPECT_EQ(view.pages()->currentIndex(), 1);
+
     // The sales order's search is disabled: F3 in its edit opens nothing.
     editor.setOrdemVendaEnabled(false);
     QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);

@@ -129,7 +129,8 @@ class ItemEditorForm : public framework::DetailForm, public detail::ItemEditorPo
   bool somenteLeitura(const QString& control) const { return somenteLeitura_.contains(control); }
   bool modificarTara() const { return modificarTara_; }
   QString textoDataValidade() const { return textoDataValidade_; }
-  int paginaAtiva() const { return 0; }  // every opening shows the first page
+  // Counts the openings: each one shows the first page (steps 9 and 22).
+  int aberturas() const { return aberturas_; }
   bool vDesabilitaTodosCamposParaEdicao() const { return vDesabilitaTodosCamposParaEdicao_; }
   bool vAtivaCadProdutoSuprimento() const { return vAtivaCadProdutoSuprimento_; }
 
@@ -228,6 +229,7 @@ class ItemEditorForm : public framework::DetailForm, public detail::ItemEditorPo
   QVariant id_endereco_almox_;
   bool modificarTara_ = false;
   QString textoDataValidade_;
+  int aberturas_ = 0;
   // What the items page allows of an edited item's sales order.
   std::optional<bool> ordemVendaEditavel_;
 };

@@ -71,6 +71,7 @@ void ItemEditorForm::aplicaBloqueioProduzido() {
 void ItemEditorForm::FormShow() {
   db::Dataset& it = item();
   db::Dataset& h = cabecalho();
+  ++aberturas_;
   somenteLeitura_.clear();
   somenteLeitura_.insert(looks::kRegistroRotulo);
   // 2-3

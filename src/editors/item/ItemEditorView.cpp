@@ -578,7 +578,10 @@ void ItemEditorView::renderLooks() {
     a->setEnabled(form_.isCommandEnabled(command) &&
                   (command != framework::DetailCommand::Novo || looks.isEnabled(looks::kNovo)));
   }
-  pages_->setCurrentIndex(form_.paginaAtiva());
+  if (form_.aberturas() != aberturaMostrada_) {
+    aberturaMostrada_ = form_.aberturas();
+    pages_->setCurrentIndex(0);
+  }
   if (form_.isReadOnly()) services::HabilitaControles(*contentArea(), false);
   rendering_ = false;
 }

@@ -76,6 +76,7 @@ class ItemEditorView : public framework::DetailView {
   db::Dataset* watched_ = nullptr;
   int fieldChangedHandler_ = 0;
   bool rendering_ = false;
+  int aberturaMostrada_ = -1;  // the editor's opening the pages were last reset for
 };
 
 }  // namespace pcp::editors::item
