@@ -42,10 +42,14 @@ class ItemEditorView : public framework::DetailView {
 
  private:
   using Options = QList<QPair<QString, QString>>;  // caption, value
+  // The item field an editor writes (a dynamic property of the editor).
+  static constexpr const char* kFieldProperty = "pcpItemField";
 
+  // ItemEditorViewPages.cpp
   QWidget* buildTop();
   QWidget* buildDetalhes();
   QWidget* buildParametros();
+  void retranslate();
   QLineEdit* edit(const QString& field, const QString& name, int width = 0);
   QLabel* text(const QString& field, const QString& name = {});
   QLabel* caption(const QString& name, QWidget* buddy = nullptr);
@@ -56,7 +60,6 @@ class ItemEditorView : public framework::DetailView {
   QComboBox* combo(const QString& field, const QString& name);
   void addRow(QGridLayout* grid, int row, const QString& captionName, QWidget* editor, QWidget* button = nullptr,
               QWidget* description = nullptr);
-  void retranslate();
   bool writeEditor(QWidget* editor);
   void writeValue(const QString& field, const QVariant& value);
   void refreshField(const QString& field);
