@@ -55,6 +55,25 @@ inline constexpr SweepException kSweepSameTexts[] = {
     {"Documento", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"&Imprime", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"OPs Relacionadas", SweepLanguages::SpanishOnly, "Spanish spells it alike (OP: orden de producción)"},
+    {"Período", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Desmarcar Todos", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Imprime Etiqueta", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Pausa", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Liberada: Pausa", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"O.P.", SweepLanguages::SpanishOnly, "Spanish abbreviates orden de producción alike"},
+    {"Ent", SweepLanguages::SpanishOnly, "Spanish abbreviates entrada alike"},
+    {"SIF", SweepLanguages::Both, "the federal inspection's own acronym"},
+    // The item editor.
+    {"Lote", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Código Logística", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Peso Mínimo", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Peso Máximo", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Macho", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Tara", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Modificar Tara", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Pallet", SweepLanguages::EnglishOnly, "the word in English"},
+    {"...", SweepLanguages::Both, "a search button's dots"},
+    {"X", SweepLanguages::Both, "the clear button's cross"},
     // Not a caption the person meets.
     {"ToolBar1", SweepLanguages::Both,
      "Qt's show/hide action of a tool bar, named after it; the windows offer their own context menu instead"},
@@ -71,6 +90,7 @@ inline constexpr SweepException kSweepDataWidgets[] = {
     {"ComboBox1", SweepLanguages::Both, "a search's field list: the aliases its query gives"},
     {"txt", SweepLanguages::Both, "the mother-order header's data labels: the mother's number, family and line"},
     {"lbDescricao", SweepLanguages::Both, "the copy dialog's order and line descriptions"},
+    {"DBComboBox1", SweepLanguages::Both, "the item's label date formats: the masks stored and printed as they are"},
 };
 
 // Parts Qt builds and words itself, by class: whatever is inside them is

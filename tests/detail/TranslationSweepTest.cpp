@@ -23,7 +23,9 @@
 #include "accounting/InconsistencyList.h"
 #include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
+#include "editors/item/ItemEditorForm.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
@@ -133,7 +135,9 @@ bool intendedlySame(const Caption& caption, Language language) {
   const auto sameText = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && caption.text == QString::fromUtf8(e.text);
   };
-  const QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  // A tab widget's page stack is Qt's, the pages on it are the window's.
+  path.removeAll(QStringLiteral("qt_tabwidget_stackedwidget"));
   const auto dataWidget = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && std::any_of(path.begin(), path.end(), [&](const QString& name) {
              return name.startsWith(QString::fromUtf8(e.text));
@@ -218,10 +222,13 @@ class TranslationSweep : public DetailFixture {
 
   Captions detailDialog(qlonglong order, qlonglong line) {
     openLine(line);
+    if (addItemsPage_) form->addPage(std::make_unique<detail::ItensPage>(*form));
     Captions captions;
     editOrder(order, [&](detail::OrderDetailForm& f) { captions = modalFormCaptions(f); });
     return captions;
   }
+
+  bool addItemsPage_ = false;
 };
 
 TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
@@ -232,6 +239,31 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemsPage) {
+  addItemsPage_ = true;
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(2, kLinhaIndustrializados); });
+}
+
+TEST_F(TranslationSweep, TheItemEditor) {
+  editors.item = [this](detail::OrderDetailForm& detalhe) {
+    return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
+  };
+  expectNoPortugueseLeft("the item editor", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ItensPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      person.answerModal([&](ui::ModalForm& editor) {
+        captions = modalFormCaptions(editor);
+        return false;
+      });
+      f.page<detail::ItensPage>()->b_addItemClick();
+    });
+    EXPECT_FALSE(captions.isEmpty()) << "the item editor did not open";
+    return captions;
+  });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {

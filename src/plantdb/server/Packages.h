@@ -25,6 +25,11 @@ void registerPkgHistoricoHoras(Session& session);
 
 // ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
 void registerPkgOrdemVenda(Session& session);
+// ZELTA_VEN.PKG_ORDEM_VENDA (VALIDA_PRE_PAGTO_FATURAMENTO).
+void registerPkgOrdemVendaPagamento(Session& session);
+
+// ZELTA_PCP.PKG_PARAMETROS (FORMATA_COD_RASTREABILIDADE).
+void registerPkgParametros(Session& session);
 
 // ZELTA_PCP.PKG_TABELA_PCP (GERA_ITEM_ENCOMENDA).
 void registerPkgTabelaPcp(Session& session);

@@ -53,6 +53,8 @@ void installOn(sqlite3* handle) {
   registerPkgTabelaPcpCopy(session);
   registerPkgLoteAbate(session);
   registerHourConversions(session);
+  registerPkgOrdemVendaPagamento(session);
+  registerPkgParametros(session);
   createSessionTables(handle);
 }
 
