@@ -162,6 +162,8 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
 
   // ---- What the view renders -----------------------------------------------------
   const ControlLooks& controls() const { return controls_; }
+  // A page records its own controls' looks here (announce with controlsChanged).
+  ControlLooks& controls() { return controls_; }
   const PageLayout& pages() const { return layout_; }
   // The operation selector's items (caption, value) and the selected one.
   const QList<QPair<QString, QString>>& operacoes() const { return operacoes_; }
