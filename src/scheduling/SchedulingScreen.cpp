@@ -32,7 +32,8 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
       funcionario_(connection, funcionarioSql()),
       tabelaMae_(connection, tabelaMaeSql()),
       saveRules_(connection, interaction),
-      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }) {
+      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }),
+      closing_(std::make_unique<OrderClosing>(*this)) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
                      {"CODIGO_EMPRESA", FieldType::Integer},
                      {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
@@ -368,6 +369,8 @@ void SchedulingScreen::setForms(SchedulingForms forms) {
 OrderDetailPort* SchedulingScreen::orderDetail() { return orderCommands_.orderDetail(); }
 
 MotherOrderPort* SchedulingScreen::motherOrder() { return orderCommands_.motherOrder(); }
+
+const SchedulingForms& SchedulingScreen::forms() const { return orderCommands_.forms(); }
 
 void SchedulingScreen::onNovo() { orderCommands_.novo(); }
 
