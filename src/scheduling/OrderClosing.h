@@ -19,11 +19,13 @@
 #include <optional>
 
 #include "db/Dataset.h"
+#include "module/Refusal.h"
 #include "scheduling/PreLabelSampling.h"
 
 namespace pcp::scheduling {
 
 class SchedulingScreen;
+struct StoredOrder;
 
 // A button whose caption follows the order's state (btnFechar of the
 // routines): a command of the screen or a control look of the detail form.
@@ -37,6 +39,14 @@ struct CaptionSink {
 struct LastProduction {
   QDate dia;  // invalid: the row carries no day
   QVariant dataFinalizacaoConsumo;
+};
+
+// A per-order routine stopped on a check whose message it already showed:
+// nothing of that order was written, and a batch goes on with the next order
+// (an abort, any other Refusal or error, stops the batch).
+class OrderStop : public module::Refusal {
+ public:
+  OrderStop() = default;
 };
 
 // What the checks of a closing or reactivation decided, for its writes.
@@ -99,8 +109,31 @@ class OrderClosing {
   void EnviaWebhooks(const QString& idTabelaPcp, const QString& operacao, const QString& operacaoOrdem);
 
  private:
+  struct AcceptedPost {
+    bool reclassificacao = false;
+    qlonglong id = 0;
+    QString operacao;
+    QString tipo;
+  };
+  StoredOrder readStoredOrder(qlonglong idTabelaPcp) const;
+  QList<qlonglong> tickedOrders() const;
+  bool permiteFecharElaboracao() const;
+  void moveToOrder(qlonglong idTabelaPcp);
+  void refuseEncerrarReativar(const QString& text, bool box) const;
+  SamplingDecision sampleOrder(qlonglong idTabelaPcp) const;
+  void writeSampling(const SamplingDecision& decision, bool pendentes) const;
+  void checkCostDay(const StoredOrder& order, QChar operacao);
+  // The cost closing or reopening of the current order, checks first; with
+  // the external ERP's procedure last before COMMIT when asked.
+  bool costClose(QChar operacao, CaptionSink& btnFechar, bool protheus);
+  QString compensateAcceptedPosts();
+  QString post(const AcceptedPost& document);
+  void afterFailure(CaptionSink& btnFechar, const QString& caption);
+
   SchedulingScreen& screen_;
   db::Dataset statusParcial_;
+  db::Dataset preEtiquetas_;  // Q_ValidaDestinoPreEtiqueta
+  std::vector<AcceptedPost> accepted_;
 };
 
 }  // namespace pcp::scheduling

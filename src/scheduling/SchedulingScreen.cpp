@@ -363,6 +363,14 @@ void SchedulingScreen::AtualizaGrid() {
 
 void SchedulingScreen::setForms(SchedulingForms forms) {
   orderCommands_.setForms(std::move(forms));
+  // The closing commands run the screen's own routines once the dialogs they
+  // open are plugged in; the cost closing opens none of its own.
+  const SchedulingForms& plugged = orderCommands_.forms();
+  commands_.setHandler(SchedulingCommand::Encerrar,
+                       plugged.closingDate ? std::function<void()>([this] { closing_->B_EncerrarClick(); }) : nullptr);
+  commands_.setHandler(SchedulingCommand::Insumos,
+                       plugged.consumption ? std::function<void()>([this] { closing_->B_InsumosClick(); }) : nullptr);
+  commands_.setHandler(SchedulingCommand::Fechar, [this] { closing_->b_fecharClick(); });
   afterScroll();
 }
 

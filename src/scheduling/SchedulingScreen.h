@@ -59,6 +59,8 @@ class SchedulingScreen : public framework::BrowseForm {
   const SchedulingForms& forms() const;
   // The closing routines (Encerrar, Fechar, Insumos) on MainTable's rows.
   OrderClosing& closing() { return *closing_; }
+  // A command's caption as the closing routines' button (btnFechar).
+  CaptionSink commandCaption(SchedulingCommand c);
 
   // FormShow: the template's show, then the lines, parameters, tabs, dates
   // and the first locate.
