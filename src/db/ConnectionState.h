@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "db/SqlDialect.h"
+#include "db/StatementFaults.h"
 
 namespace pcp::db {
 
@@ -34,6 +35,10 @@ struct ConnectionState {
 
   // Autonomous writes waiting for the running transaction to end, in order.
   QList<PendingWrite> pendingWrites;
+
+  // Consulted before each statement sent (db/StatementFaults.h); empty in the
+  // product.
+  StatementCheck statementCheck;
 
   // Translations by Oracle text. Bounded: dynamic SQL with literals would
   // otherwise grow it without end.

@@ -5,6 +5,7 @@
 
 #include "db/ConnectionState.h"
 #include "db/DbError.h"
+#include "db/StatementFaults.h"
 #include "db/TransactionScope.h"
 
 namespace pcp::db {
@@ -51,6 +52,7 @@ void Query::exec() {
   columnIndex_.clear();
   for (qsizetype i = 0; i < statements.size(); ++i) {
     const TranslatedStatement& statement = statements.at(i);
+    checkStatement(connection_, statement.sql);
     if (!query_.prepare(statement.sql)) throw failure(query_.lastError());
     for (qsizetype p = 0; p < statement.parameterNames.size(); ++p) {
       query_.bindValue(int(p), toDatabase(binds_.value(statement.parameterNames.at(p))));

@@ -7,6 +7,7 @@
 #include "db/ConnectionState.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/StatementFaults.h"
 
 namespace pcp::db {
 
@@ -14,10 +15,18 @@ namespace {
 
 // Transaction control goes as plain SQL, not through QSqlDatabase::transaction(),
 // so a transaction the host opened and one the module opened look alike.
-void runControl(const Connection& connection, const QString& sql) {
+void sendUnchecked(const Connection& connection, const QString& sql) {
   if (sql.isEmpty()) return;
   QSqlQuery query(connection.database());
   if (!query.exec(sql)) throw databaseError(query.lastError(), sql);
+}
+
+// Beginning and ending work pass the statement check; undoing it never does
+// (sendUnchecked), so a failure injected anywhere can always be rolled back.
+void runControl(const Connection& connection, const QString& sql) {
+  if (sql.isEmpty()) return;
+  checkStatement(connection, sql);
+  sendUnchecked(connection, sql);
 }
 
 }  // namespace
@@ -56,10 +65,10 @@ void TransactionScope::rollback() {
     // SQLite ends a transaction by itself on some errors; nothing is left to undo.
     if (connection_.inTransaction()) {
       if (ownsTransaction()) {
-        runControl(connection_, QStringLiteral("ROLLBACK"));
+        sendUnchecked(connection_, QStringLiteral("ROLLBACK"));
       } else {
-        runControl(connection_, connection_.dialect().rollbackToSavepoint(savepoint_));
-        runControl(connection_, connection_.dialect().releaseSavepoint(savepoint_));
+        sendUnchecked(connection_, connection_.dialect().rollbackToSavepoint(savepoint_));
+        sendUnchecked(connection_, connection_.dialect().releaseSavepoint(savepoint_));
       }
     }
   } catch (...) {

@@ -153,6 +153,9 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   void b_pesquisarecepcaoClick();
   void DBEditRecepcaoProdiutoExit();  // ID_RECEPCAO_PRODUTO
   void B_FecharClick();
+  // B_Fechar's action and caption taken again from the screen (at the show
+  // and after a cost closing or reopening).
+  void takeFecharAcao();
 
   // The template's commands with this form's enabling (a released or
   // cancelled order saves nothing, whatever the shortcut).

@@ -11,6 +11,7 @@
 
 #include "framework/detail/DetailForm.h"
 #include "scheduling/WebhookPosting.h"
+#include "scheduling/ClosingPorts.h"
 
 namespace pcp::scheduling {
 
@@ -66,6 +67,14 @@ struct SchedulingForms {
   // The documents a cost closing or reopening posts. Empty: every post fails
   // (a closing never skips its documents silently).
   std::function<std::unique_ptr<WebhookPosting>(SchedulingScreen&)> webhooks;
+  // The closing commands' dialogs (scheduling/ClosingPorts.h). An empty slot
+  // makes the command that needs it unavailable.
+  std::function<std::unique_ptr<ClosingDateDialogPort>(SchedulingScreen&)> closingDate;
+  std::function<std::unique_ptr<InputsWithoutStockDialogPort>(SchedulingScreen&)> inputsWithoutStock;
+  std::function<std::unique_ptr<ApprovalDialogPort>(SchedulingScreen&)> approval;
+  // ExibeConsumoDentroOP; until it is plugged in "Insumos" is disabled.
+  std::function<std::unique_ptr<ConsumptionListPort>(SchedulingScreen&)> consumption;
+  std::function<std::unique_ptr<PartialClosingDialogPort>(SchedulingScreen&, PartialClosingHost&)> partialClosing;
 };
 
 }  // namespace pcp::scheduling

@@ -19,6 +19,7 @@
 #include "db/Dataset.h"
 #include "framework/browse/BrowseForm.h"
 #include "scheduling/CostClosing.h"
+#include "scheduling/OrderClosing.h"
 #include "scheduling/OrderCommands.h"
 #include "scheduling/OrderSaveRules.h"
 #include "scheduling/SchedulingCommands.h"
@@ -54,6 +55,12 @@ class SchedulingScreen : public framework::BrowseForm {
   // Null when no factory was plugged in.
   OrderDetailPort* orderDetail();
   MotherOrderPort* motherOrder();
+  // The forms and dialogs plugged in.
+  const SchedulingForms& forms() const;
+  // The closing routines (Encerrar, Fechar, Insumos) on MainTable's rows.
+  OrderClosing& closing() { return *closing_; }
+  // A command's caption as the closing routines' button (btnFechar).
+  CaptionSink commandCaption(SchedulingCommand c);
 
   // FormShow: the template's show, then the lines, parameters, tabs, dates
   // and the first locate.
@@ -253,6 +260,7 @@ class SchedulingScreen : public framework::BrowseForm {
   OrderSaveRules saveRules_;
   // Last: the forms it owns go before the datasets they work on.
   OrderCommands orderCommands_;
+  std::unique_ptr<OrderClosing> closing_;
 };
 
 using TF_ProgramacaoOrdemProducao = SchedulingScreen;

@@ -107,6 +107,14 @@ void SchedulingScreen::setarCaptionBotaoFechar() {
   Q_EMIT screenChanged();
 }
 
+CaptionSink SchedulingScreen::commandCaption(SchedulingCommand c) {
+  return {[this, c] { return command(c).caption; },
+          [this, c](const QString& caption) {
+            look(c).caption = caption;
+            Q_EMIT screenChanged();
+          }};
+}
+
 QString SchedulingScreen::costClosingCaption(CostClosing action) { return SchedulingCommands::costClosingCaption(action); }
 
 // The tick lives only in memory: the row's change is taken into the cache's

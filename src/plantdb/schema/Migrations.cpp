@@ -55,9 +55,33 @@ QStringList schemaV4() {
   };
 }
 
+// Version 5: a customer order's item says whether it is counted in units
+// ("U", boxes) or weighed ("P", kilograms).
+QStringList schemaV5() {
+  return {
+      "ALTER TABLE ZELTA_VEN.ITEM_PEDIDO ADD COLUMN TIPO_UNIDADE_MEDIDA TEXT DEFAULT 'P' "
+      "CHECK (TIPO_UNIDADE_MEDIDA IN ('U', 'P'))",
+  };
+}
+
+// Version 6: the stock balance per company, material and warehouse, which
+// the cost closing compares an order's consumption with (no row: nothing in
+// stock).
+QStringList schemaV6() {
+  return {
+      R"(CREATE TABLE ZELTA_MAT.SALDO_ESTOQUE (
+        CODIGO_EMPRESA INTEGER NOT NULL,
+        CODIGO_MATERIAL TEXT NOT NULL,
+        CODIGO_ALMOXARIFADO INTEGER NOT NULL,
+        QUANTIDADE REAL NOT NULL DEFAULT 0,
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO)))",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4},
+                                                {5, schemaV5}, {6, schemaV6}};
   return list;
 }
 

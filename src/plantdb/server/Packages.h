@@ -23,4 +23,11 @@ void registerPkgInconsistenciaContabil(Session& session);
 // SITUACAO_TABELA_PCP, SITUACAO_HISTORICO, TERMINO_PRODUCAO).
 void registerPkgHistoricoHoras(Session& session);
 
+// ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
+void registerPkgOrdemVenda(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP (FECHAR_ORDEM_PRODUCAO, REABRIR_ORDEM_PRODUCAO,
+// CALC_FICHA_TECNICA_CONSUMIDO, CALC_FICHA_TECNICA_CONSUM_PARC).
+void registerPkgTabelaPcp(Session& session);
+
 }  // namespace pcp::plantdb::server

@@ -48,6 +48,8 @@ void installOn(sqlite3* handle) {
   registerPkgErro(session);
   registerPkgInconsistenciaContabil(session);
   registerPkgHistoricoHoras(session);
+  registerPkgOrdemVenda(session);
+  registerPkgTabelaPcp(session);
   createSessionTables(handle);
 }
 
