@@ -36,9 +36,15 @@ ClosingPage::ClosingPage(OrderDetailForm& form)
       Q_PesadaSaidaDesossa(form.screen().connection(), sql::pesadaSaidaDesossa()),
       Q_FechamentoManual(form.screen().connection(), sql::fechamentoManual()),
       Q_MPConsumida(form.screen().connection(), sql::mpConsumida()),
-      Q_Encerramento(form.screen().connection(), sql::encerramento()),
+      encerramentos_(form.screen().connection(), sql::encerramento()),
       form_(form) {
   declareDatasets();
+  ControlLooks& looks = form_.controls();
+  looks.setVisible(looks::kFechamentoPaginas, true);
+  looks.setCaption(looks::kConsumoInsumos, tr("Consumo Insumos"), tr("Fechar/Reabri Consumo de Insumos"));
+  // The consumption list is another screen's: without it the button stays off.
+  if (!form_.screen().forms().consumption) looks.setUnavailable({looks::kConsumoInsumos});
+  applyLayout();
   form_.registerCommand(looks::kEncerrarOpTendal, [this] { b_encerrarOpTendalClick(); });
 }
 
@@ -101,7 +107,7 @@ void ClosingPage::declareDatasets() {
       FieldDef("POSSUI_PROCESSO", FieldType::Integer).asHidden(),
   });
 
-  Q_Encerramento.addFields({
+  encerramentos_.addFields({
       {"DATA_ENCERRAMENTO", FieldType::DateTime, tr("Data"), QStringLiteral("dd/MM/yyyy")},
       {"USUARIO_ENCERRAMENTO", FieldType::Text, tr("Usuário")},
       {"SITUACAO", FieldType::Text, tr("Produção")},
@@ -113,13 +119,28 @@ void ClosingPage::declareDatasets() {
       FieldDef("USUARIO_FINALIZACAO_CONSUMO", FieldType::Text).asHidden(),
       FieldDef("TIPO_ENCERRAMENTO", FieldType::Text).asHidden(),
   });
-  Q_Encerramento.setKeyFields({QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO")});
-  Q_Encerramento.setUpdateObject(sql::encerramentoUpdates());
+  encerramentos_.setKeyFields({QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO")});
+  encerramentos_.setUpdateObject(sql::encerramentoUpdates());
 }
 
 db::Dataset& ClosingPage::header() const { return *form_.MainTable(); }
 
 QVariant ClosingPage::headerValue(const QString& field) const { return header().fieldValue(field); }
+
+bool ClosingPage::permiteFecharElaboracao() const {
+  scheduling::SchedulingScreen& screen = form_.screen();
+  return screen.hasLine() && screen.Q_Empresa().flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
+}
+
+qlonglong ClosingPage::idTabelaPcp() const { return headerValue(QStringLiteral("ID_TABELA_PCP")).toLongLong(); }
+
+void ClosingPage::reabrirEncerramentos() {
+  encerramentos_.close();
+  encerramentos_.setParam(QStringLiteral("ID_TABELA_PCP"), idTabelaPcp());
+  encerramentos_.open();
+}
+
+void ClosingPage::atualizaInsumos(bool encerrando) { form_.atualizaInsumos(encerrando); }
 
 bool ClosingPage::lineSays(const char* column) const {
   const db::Dataset& linha = form_.Q_Linha;

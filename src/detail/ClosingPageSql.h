@@ -47,13 +47,11 @@ QString validaProducao();
 QString validaEntradaProducao();
 // Q_UltimoHistorico: the situation of the order's newest entry or exit period.
 QString ultimoHistorico();
-// The order's last production entry and last weighing (their days are the
-// last production day), with its DATA_PROGRAMACAO and DATA_FINALIZACAO_CONSUMO.
-QString ultimaProducao();
-// The order's stored closing columns and release flag.
-QString situacaoArmazenada();
-// The line's REABERTURA_PRODUCAO and the server's SYSDATE.
-QString reaberturaProducao();
+// The order's production entries and raw-material weighings, how many (an
+// order without any falls back on its scheduled day).
+QString movimentosProducao();
+// The order's stored release flag.
+QString liberadoArmazenado();
 
 // The reclassification balance: KG consumed and KG produced (lots plus
 // manual items).

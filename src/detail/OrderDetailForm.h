@@ -156,6 +156,8 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   // B_Fechar's action and caption taken again from the screen (at the show
   // and after a cost closing or reopening).
   void takeFecharAcao();
+  // Q_Status read again, then every page's onStatus.
+  void reopenStatus();
 
   // The template's commands with this form's enabling (a released or
   // cancelled order saves nothing, whatever the shortcut).
@@ -205,7 +207,6 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   // OrderDetailLooks.cpp
   void applyLineLooks();
   void applyProdutoMateriaPrimaColumns();
-  void reopenStatus();
   // onLayout for the pages: when the rule's answer changed, or always.
   void notifyLayout(bool always = false);
   void createEditors(const OrderDetailEditors& editors);

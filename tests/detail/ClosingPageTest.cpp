@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ClosingFixture.h"
+#include "ClosingPageFixture.h"
 #include "db/DbError.h"
 #include "detail/OrderDetailLookNames.h"
 
@@ -31,7 +31,7 @@ QList<QVariant> valuesOf(const db::Dataset& d, const QString& field) {
   return values;
 }
 
-TEST_F(ClosingFixture, ThePageShowsWhatTheOrderProducedAndConsumed) {
+TEST_F(ClosingPageFixture, ThePageShowsWhatTheOrderProducedAndConsumed) {
   addProduto(101, "101", "A");
   addProduto(102, "102", "M");
   addProduto(103, "103", "M");
@@ -67,7 +67,7 @@ TEST_F(ClosingFixture, ThePageShowsWhatTheOrderProducedAndConsumed) {
   });
 }
 
-TEST_F(ClosingFixture, TheListsLayOutByWhatTheOrderMovesAndItsOrigin) {
+TEST_F(ClosingPageFixture, TheListsLayOutByWhatTheOrderMovesAndItsOrigin) {
   struct Case {
     const char* name;
     QString movimentacao;
@@ -104,7 +104,7 @@ TEST_F(ClosingFixture, TheListsLayOutByWhatTheOrderMovesAndItsOrigin) {
 
 // The output weight counts the order's boxes, its leftovers and its manual
 // items, less the leftovers of another day it consumed, each entry once.
-TEST_F(ClosingFixture, TheYieldRowsShareTheInputWeightLeftByTheOutput) {
+TEST_F(ClosingPageFixture, TheYieldRowsShareTheInputWeightLeftByTheOutput) {
   addProduto(101, "101", "A");
   addProduto(102, "102", "M");
   addProduto(201, "201", "A");
@@ -140,7 +140,7 @@ TEST_F(ClosingFixture, TheYieldRowsShareTheInputWeightLeftByTheOutput) {
   });
 }
 
-TEST_F(ClosingFixture, TheManualListChecksEachRowBeforeWritingIt) {
+TEST_F(ClosingPageFixture, TheManualListChecksEachRowBeforeWritingIt) {
   run("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES ('102', 'Material 102')");
   addProduto(102, "102", "M");
   addProduto(103, "103", "M");
@@ -193,7 +193,7 @@ TEST_F(ClosingFixture, TheManualListChecksEachRowBeforeWritingIt) {
   });
 }
 
-TEST_F(ClosingFixture, AnotherPlannersChangeToTheItemIsNotOverwritten) {
+TEST_F(ClosingPageFixture, AnotherPlannersChangeToTheItemIsNotOverwritten) {
   addProduto(102, "102", "M");
   addItem(12, 1, 102);
   openClosingLine();
@@ -208,7 +208,7 @@ TEST_F(ClosingFixture, AnotherPlannersChangeToTheItemIsNotOverwritten) {
   });
 }
 
-TEST_F(ClosingFixture, YieldRowsAreNotEdited) {
+TEST_F(ClosingPageFixture, YieldRowsAreNotEdited) {
   addProduto(301, "301", "A");
   addGrupo(1, "R", 10, 301);
   openClosingLine();
