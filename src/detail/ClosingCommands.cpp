@@ -237,8 +237,7 @@ void ClosingPage::runProduction(const ProductionPlan& plan) {
     semRendimento = writeProduction(plan);
     transaction.commit();
   } catch (...) {
-    giveUpHeaderChange();
-    afterProduction();
+    mostraBanco();
     throw;
   }
   form_.screen().closing().rowCommitted();
@@ -308,21 +307,20 @@ QStringList ClosingPage::writeRendimento() {
 // ---- After the writes --------------------------------------------------------------------
 
 void ClosingPage::afterProduction() {
+  if (!header().isEditing()) form_.Altera();
   form_.VerificaSituacao();
   form_.VerificaReprocesso();
   CarregaFechamento();
-  if (!header().isEditing()) form_.Altera();
   form_.reopenStatus();
   Q_EMIT form_.controlsChanged();
 }
 
-// The header's change is given up: it shows the order as the database has
-// it, with the button's caption by its stored state.
-void ClosingPage::giveUpHeaderChange() {
+void ClosingPage::mostraBanco() {
   try {
     if (encerramentos_.isOpen()) encerramentos_.cancelUpdates();
     reloadHeader();
     encerrarButton().setCaption(encerrada() ? tr("&Reativar Produção") : tr("&Encerrar Produção"));
+    afterProduction();
   } catch (const std::exception& error) {
     qCWarning(lcClosing, "Reading the order again after a failed closing failed: %s", error.what());
   }

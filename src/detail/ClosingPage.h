@@ -75,6 +75,10 @@ class ClosingPage : public OrderDetailPage, public FechamentoOperations, public 
   // Whether the order is closed as the form shows it (the button reads
   // "&Reativar Produção").
   bool encerrada() const;
+  // After a failed command: the header's change given up and read again as
+  // the database has it, back in edit, the button's caption by its stored
+  // state, the lists and Q_Status read again.
+  void mostraBanco();
 
   // ---- The partial closing dialog's host ----------------------------------------------
   qlonglong idTabelaPcp() const override;
@@ -140,7 +144,6 @@ class ClosingPage : public OrderDetailPage, public FechamentoOperations, public 
   void runProduction(const ProductionPlan& plan);
   // After a commit or a rollback: the form and the page show the database.
   void afterProduction();
-  void giveUpHeaderChange();
   void reloadHeader();
 
   // PartialClosings.cpp

@@ -43,8 +43,7 @@ void ClosingPage::inserirEncerramentoParcial(const QString& tipo, const QDate& d
     writeEncerramentoParcial(tipo, data);
     transaction.commit();
   } catch (...) {
-    if (encerramentos_.isOpen()) encerramentos_.cancelUpdates();
-    form_.reopenStatus();
+    mostraBanco();
     throw;
   }
   if (encerramentos_.isOpen()) encerramentos_.commitUpdates();
@@ -128,8 +127,7 @@ void ClosingPage::excluirEncerramentoAtual() {
     encerramentos_.applyUpdates();
     transaction.commit();
   } catch (...) {
-    giveUpHeaderChange();
-    afterProduction();
+    mostraBanco();
     throw;
   }
   if (reativacao) form_.screen().closing().rowCommitted();
