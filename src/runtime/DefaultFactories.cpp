@@ -11,6 +11,7 @@
 //     webhooks, waiting in the Qt wait window.
 
 #include "detail/OrderDetailFactory.h"
+#include "editors/ClosingDialogFactories.h"
 #include "editors/EditorFactories.h"
 #include "framework/search/SearchDialogs.h"
 #include "integration/WebhookPoster.h"
@@ -32,6 +33,7 @@ ModuleFactories defaultModuleFactories() {
     forms.webhooks = [](scheduling::SchedulingScreen& screen) {
       return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
     };
+    editors::plugClosingDialogs(forms);
     const auto& dataModule = moduleObjects().dataModuleLibrary;
     const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();
     return scheduling::createSchedulingScreen(connection, interaction, std::move(forms),

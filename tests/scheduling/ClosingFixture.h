@@ -10,6 +10,7 @@
 #include "OrderFixture.h"
 #include "scheduling/OrderClosing.h"
 #include "module/ExceptionHandler.h"
+#include "support/StatementFaults.h"
 #include "services/AuditLog.h"
 
 namespace pcp::test {
@@ -135,6 +136,8 @@ class ClosingFixture : public OrderFixture {
     run("INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) "
         "VALUES (1, 'KorvelinWebhooks', 'http://127.0.0.1:9/')");
   }
+
+  int sql(const QString& text, const QVariantMap& binds = {}) { return run(text, binds); }
 
   // A resource of the webhook API ("OrdemProducao", "Reclassificacao").
   void activateWebhook(const QString& recurso) {
