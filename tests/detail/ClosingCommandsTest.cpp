@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ClosingPageFixture.h"
+#include "db/DbError.h"
 #include "detail/OrderDetailLookNames.h"
 
 namespace pcp::test {
@@ -25,8 +26,10 @@ class InputsPageStandIn : public detail::OrderDetailPage, public detail::Insumos
     if (encerrando) {
       db::Query::execute(connection_, QStringLiteral("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP_INSUMO (ID_TABELA_PCP, "
                                                      "ORIGEM) VALUES (1, 'A')"));
+      if (falha) throw db::DbError(QStringLiteral("ORA-00001: unique constraint violated"));
     }
   }
+  bool falha = false;
 
  private:
   QStringList& log_;
@@ -50,9 +53,12 @@ class ClosingCommands : public ClosingPageFixture {
     releaseOrder();
   }
 
-  void openWithInputsPage() {
+  InputsPageStandIn& openWithInputsPage() {
     openClosingLine();
-    form->addPage(std::make_unique<InputsPageStandIn>(pageLog, connection));
+    auto page = std::make_unique<InputsPageStandIn>(pageLog, connection);
+    InputsPageStandIn& inputs = *page;
+    form->addPage(std::move(page));
+    return inputs;
   }
   // Runs the closing page's button with the form shown on order 1.
   bool clickClosing(detail::ClosingPage& p) {
@@ -98,6 +104,64 @@ TEST_F(ClosingCommands, ClosingWritesTheYieldAndReactivatingDeletesIt) {
     EXPECT_EQ(pageLog.last(), "onStatus");
   });
   person.expectAllAnswersUsed();
+}
+
+TEST_F(ClosingCommands, AFailedClosingIsUndoneAndThePagesHearOfIt) {
+  InputsPageStandIn& inputs = openWithInputsPage();
+  inputs.falha = true;
+  whileClosing(1, [&](detail::ClosingPage& p) {
+    person.answerYesNo(true);
+    pageLog.clear();
+    EXPECT_THROW(p.b_EncerrarFechamentoClick(), db::DbError);
+    EXPECT_EQ(stored("SITUACAO"), "A");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ZELTA_PCP.ITEM_TABELA_PCP_INSUMO").toInt(), 0);
+    EXPECT_EQ(pageLog.last(), "onStatus") << "the pages read the order again after the rollback";
+    EXPECT_EQ(p.form().MainTable()->text("SITUACAO"), "A");
+    EXPECT_EQ(p.form().controls()[looks::kEncerrarFechamento].caption, "&Encerrar Produção");
+  });
+}
+
+// The external processing page posts its return items' pending edit; the
+// items are then read as stored.
+class ReturnItemsStandIn : public detail::OrderDetailPage, public detail::BeneficiamentoOperations {
+ public:
+  ReturnItemsStandIn(QStringList& log, const db::Connection& connection) : log_(log), connection_(connection) {}
+  detail::DetailPage page() const override { return detail::DetailPage::BeneficiamentoEx; }
+  QWidget* createView(QWidget*) override { return nullptr; }
+  void postaRetornoPendente() override {
+    log_ << QStringLiteral("postaRetornoPendente");
+    db::Query::execute(connection_, QStringLiteral("UPDATE ZELTA_NFE.ITEM_NOTA SET TIPO_RETORNO_PRODUCAO_EXTERNA = 'C'"));
+  }
+
+ private:
+  QStringList& log_;
+  db::Connection connection_;
+};
+
+TEST_F(ClosingCommands, ExternalProcessingReturnsNeedTheirConsumptionType) {
+  run("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET TIPO_PROCESSO = 'B' WHERE ID_LINHA_PRODUCAO = 10");
+  run("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL) VALUES (1)");
+  run("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL) VALUES (1, 1, '201')");
+  run("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (5, 1, 1)");
+  run("INSERT INTO ZELTA_PCP.TABELA_PCP_RET_BENEFICIAMENTO (ID_TABELA_PCP_RET_BENEFI, ID_TABELA_PCP, "
+      "SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 1, 5)");
+  openClosingLine();
+  whileClosing(1, [&](detail::ClosingPage& p) {
+    ASSERT_TRUE(p.form().pages().isVisible(detail::DetailPage::BeneficiamentoEx));
+    EXPECT_FALSE(clickClosing(p));
+    EXPECT_EQ(person.shownTexts(),
+              QStringList{"Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o "
+                          "Tipo Consumo. Por favor verifique!"});
+  });
+  openClosingLine();
+  form->addPage(std::make_unique<ReturnItemsStandIn>(pageLog, connection));
+  person.clear();
+  whileClosing(1, [&](detail::ClosingPage& p) {
+    person.answerYesNo(false);
+    EXPECT_TRUE(clickClosing(p));
+    EXPECT_EQ(pageLog, QStringList{"postaRetornoPendente"});
+    EXPECT_EQ(person.shownTexts(), QStringList{"Deseja Encerrar a Ordem de Produção? "});
+  });
 }
 
 TEST_F(ClosingCommands, TheClosingDateKeepsToTheLastProduction) {
