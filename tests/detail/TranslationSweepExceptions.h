@@ -42,6 +42,13 @@ inline constexpr SweepException kSweepSameTexts[] = {
     {"Página:", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Página 1 de 1", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Mi&núsculas", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Und", SweepLanguages::SpanishOnly, "the unit column's abbreviation, alike in Spanish"},
+    {"Manual", SweepLanguages::Both, "the word in all three languages"},
+    {"Automático", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Consumo Insumos", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Código", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Programado", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Consumido", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     // Not a caption the person meets.
     {"ToolBar1", SweepLanguages::Both,
      "Qt's show/hide action of a tool bar, named after it; the windows offer their own context menu instead"},

@@ -21,7 +21,9 @@
 
 #include "DetailFixture.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ClosingPage.h"
 #include "detail/OrderDetailForm.h"
+#include "detail/OrderDetailView.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
@@ -228,6 +230,25 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheOrderDetailsClosingPage) {
+  run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, MOVIMENTACAO_PRODUCAO) "
+      "VALUES (1, '1', 'Picanha', 'A'), (2, '2', 'Cupim', 'M')");
+  run("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE_PRODUZIR, TIPO_UNIDADE_MEDIDA) VALUES (11, 1, 1, 10, 'P'), (12, 1, 2, 5, 'P')");
+  expectNoPortugueseLeft("the order detail's closing page", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ClosingPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      const auto dialog = f.createDialog(nullptr);
+      auto& view = static_cast<detail::OrderDetailView&>(*dialog);
+      view.pageControl()->setCurrentWidget(view.page(detail::DetailPage::Fechamento));
+      captions = shownDialog(*dialog);
+    });
+    return captions;
+  });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
