@@ -39,18 +39,8 @@ class InputsPageStandIn : public detail::OrderDetailPage, public detail::Insumos
 class ClosingCommands : public ClosingPageFixture {
  protected:
   ClosingCommands() {
-    addProduto(102, "102", "M");
-    addProduto(301, "301", "A");
-    addProduto(302, "302", "A");
-    addProduto(201, "201", "A");
-    addGrupo(1, "R", 10, 301);
-    addGrupo(2, "D", 0, 302);
-    addGrupoMateriaPrima(1, 201);
-    addItem(12, 1, 102);
+    addReleasedOrderWithYield(kDiaFechamento.addDays(-1));
     run("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET QUANTIDADE_PRODUZIDA = 50, PECAS_PRODUZIDAS = 5");
-    addMateriaPrima(21, 1, 201);
-    addPesagem(31, 21, 1000, kDiaFechamento.addDays(-1));
-    releaseOrder();
   }
 
   InputsPageStandIn& openWithInputsPage() {

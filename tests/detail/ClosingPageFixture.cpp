@@ -36,6 +36,20 @@ void ClosingPageFixture::allowPartialClosing() {
   run("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET PERMITE_FECHAR_OP_ELABORACAO = 1 WHERE ID_LINHA_PRODUCAO = 10");
 }
 
+void ClosingPageFixture::addReleasedOrderWithYield(const QDateTime& pesagem) {
+  addProduto(102, "102", "M");
+  addProduto(301, "301", "A");
+  addProduto(302, "302", "A");
+  addProduto(201, "201", "A");
+  addGrupo(1, "R", 10, 301);
+  addGrupo(2, "D", 0, 302);
+  addGrupoMateriaPrima(1, 201);
+  addItem(12, 1, 102);
+  addMateriaPrima(21, 1, 201);
+  addPesagem(31, 21, 1000, pesagem);
+  releaseOrder();
+}
+
 bool ClosingPageFixture::guarded(const std::function<void()>& command) {
   try {
     command();

@@ -70,6 +70,10 @@ class ClosingPageFixture : public DetailFixture {
   // A partial closing row of order 1.
   void addEncerramento(qlonglong id, const QString& tipo, const QDateTime& data, const QVariant& fechamento = {});
   void releaseOrder(qlonglong order = 1);
+  // Order 1 released, ready to close: a manual item (102), a standard-yield
+  // ('R' 10 %, product 301) and a difference group (302) fed by raw material
+  // 201, of which 1000 kg were weighed on `pesagem`.
+  void addReleasedOrderWithYield(const QDateTime& pesagem);
   // Runs a command as the command guard does: a refusal's text is shown to
   // the person. True when it went through.
   bool guarded(const std::function<void()>& command);

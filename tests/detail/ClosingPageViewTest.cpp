@@ -49,17 +49,7 @@ class ClosingWindows : public ClosingPageFixture {
   ClosingWindows() {
     editors::plugClosingDialogs(pluggedForms);
     addProduto(101, "101", "A");
-    addProduto(102, "102", "M");
-    addProduto(301, "301", "A");
-    addProduto(302, "302", "A");
-    addProduto(201, "201", "A");
-    addGrupo(1, "R", 10, 301);
-    addGrupo(2, "D", 0, 302);
-    addGrupoMateriaPrima(1, 201);
-    addItem(12, 1, 102);
-    addMateriaPrima(21, 1, 201);
-    addPesagem(31, 21, 1000, QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
-    releaseOrder();
+    addReleasedOrderWithYield(QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
   }
 
   // The scheduling window on the deboning line, the detail window opening
