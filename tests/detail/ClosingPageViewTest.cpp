@@ -19,6 +19,7 @@
 
 #include "ClosingPageFixture.h"
 #include "db/DatasetModel.h"
+#include "detail/OrderDetailLookNames.h"
 #include "detail/OrderDetailView.h"
 #include "editors/ClosingDialogFactories.h"
 #include "scheduling/SchedulingView.h"
@@ -48,6 +49,7 @@ class ClosingWindows : public ClosingPageFixture {
  protected:
   ClosingWindows() {
     editors::plugClosingDialogs(pluggedForms);
+    pluggedForms.consumption = {};  // as the module has it until the consumption list comes
     addProduto(101, "101", "A");
     addReleasedOrderWithYield(QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
   }
@@ -85,6 +87,13 @@ TEST_F(ClosingWindows, FromTheSchedulingWindowToAClosedOrderAndBack) {
   alterOrder([&](detail::OrderDetailView& view, detail::ClosingPage& p) {
     QWidget* fechamento = view.page(detail::DetailPage::Fechamento);
     EXPECT_TRUE(fechamento->isVisible());
+    namespace looks = detail::looks;
+    for (const char* name : {looks::kEncerrarFechamento, looks::kConsumoInsumos, looks::kFechamentoPaginas,
+                             looks::kFechamentoAutomaticoBox, looks::kFechamentoManualBox, looks::kFechamentoSplitter}) {
+      EXPECT_NE(fechamento->findChild<QWidget*>(QLatin1String(name)), nullptr) << name << " is built by the page";
+    }
+    // No consumption list is plugged in: its button stays off.
+    EXPECT_FALSE(fechamento->findChild<QPushButton*>(looks::kConsumoInsumos)->isEnabled());
     EXPECT_TRUE(fechamento->findChild<QGroupBox*>("gbFechamentoAutomatico")->isVisible());
     EXPECT_TRUE(fechamento->findChild<QGroupBox*>("gbFechamentoManual")->isVisible());
     auto* manual = fechamento->findChild<QTreeView*>("EncerramentoManual");
