@@ -231,15 +231,17 @@ class ClosingPageWidget : public QWidget {
 
   // What the looks do not say: the manual group's height over the
   // automatic one, and "Itens Produzidos" after every load.
+  // Once per load, so a splitter the person moved stays where it is until
+  // the page loads again.
   void render() {
-    const ClosingLayout& layout = page_.layout();
-    if (layout.manualVisivel && layout.automaticoVisivel) {
-      const int total = std::max(splitter_->height(), 2 * kManualGroupHeight);
-      splitter_->setSizes({kManualGroupHeight, total - kManualGroupHeight});
-    }
     if (page_.carregamentos() != shownLoad_) {
       shownLoad_ = page_.carregamentos();
       paginas_->setCurrentIndex(0);
+      const ClosingLayout& layout = page_.layout();
+      if (layout.manualVisivel && layout.automaticoVisivel) {
+        const int total = std::max(splitter_->height(), 2 * kManualGroupHeight);
+        splitter_->setSizes({kManualGroupHeight, total - kManualGroupHeight});
+      }
     }
     manual_->viewport()->update();
   }
