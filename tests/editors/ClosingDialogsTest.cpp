@@ -180,7 +180,7 @@ TEST_F(UserApproval, TheCallerChecksTheApprovingUsersPermission) {
     scheduling::aprovarPorUsuario(connection, cancelled, 'L');
     ADD_FAILURE() << "not refused";
   } catch (const module::Refusal& refusal) {
-    EXPECT_EQ(refusal.text(), "ATENÇÃO! Informe usuário e senha corretamente!");
+    EXPECT_EQ(refusal.text().toStdString(), "ATENÇÃO! Informe usuário e senha corretamente!");
     EXPECT_EQ(refusal.box(), module::Refusal::Box::Warning);
   }
 }
@@ -190,9 +190,20 @@ class TestHost : public scheduling::PartialClosingHost {
  public:
   explicit TestHost(const db::Connection& connection)
       : encerramentos(connection, QStringLiteral("SELECT ID_TABELA_PCP_ENCERRAMENTO, DATA_ENCERRAMENTO, "
-                                                 "USUARIO_ENCERRAMENTO, TIPO_ENCERRAMENTO SITUACAO, DATA_FECHAMENTO, "
+                                                 "USUARIO_ENCERRAMENTO, CASE WHEN TIPO_ENCERRAMENTO = 'E' THEN "
+                                                 "'Em Elaboração' ELSE 'Finalizada' END SITUACAO, DATA_FECHAMENTO, "
                                                  "USUARIO_FECHAMENTO FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO "
-                                                 "ORDER BY ID_TABELA_PCP_ENCERRAMENTO DESC")) {}
+                                                 "ORDER BY ID_TABELA_PCP_ENCERRAMENTO DESC")) {
+    using db::FieldDef;
+    using db::FieldType;
+    const QString day = QStringLiteral("dd/MM/yyyy");
+    encerramentos.addFields({FieldDef("ID_TABELA_PCP_ENCERRAMENTO", FieldType::Integer).asHidden(),
+                             {"DATA_ENCERRAMENTO", FieldType::DateTime, QString(), day},
+                             {"USUARIO_ENCERRAMENTO", FieldType::Text},
+                             {"SITUACAO", FieldType::Text},
+                             {"DATA_FECHAMENTO", FieldType::DateTime, QString(), day},
+                             {"USUARIO_FECHAMENTO", FieldType::Text}});
+  }
   qlonglong idTabelaPcp() const override { return 1; }
   db::Dataset& Q_Encerramento() override { return encerramentos; }
   void reabrirEncerramentos() override {
@@ -266,6 +277,8 @@ TEST_F(ClosingDialogs, WritesScreenshotsWhenAsked) {
     QApplication::processEvents();
     EXPECT_TRUE(view->grab().save(folder + QLatin1Char('/') + QLatin1String(file), "PNG")) << file;
   };
+  QSqlDatabase db = plant.database();
+  plantdb::fixServerClock(db, QDateTime(QDate(2024, 3, 31), QTime(17, 0)));
   editors::ClosingDateDialog date(person);
   date.setDataEncerramento(QDate(2024, 3, 14));
   save(date, "closing-date.png");
