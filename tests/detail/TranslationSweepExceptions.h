@@ -42,6 +42,13 @@ inline constexpr SweepException kSweepSameTexts[] = {
     {"Página:", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Página 1 de 1", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Mi&núsculas", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"&Cancelar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Código", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"UND", SweepLanguages::SpanishOnly, "the unit of measure's abbreviation in Spanish too"},
+    {"Finalizado", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Material", SweepLanguages::Both, "the word in all three languages"},
+    {"&Excel", SweepLanguages::Both, "the spreadsheet program's name"},
+    {"&Ok", SweepLanguages::EnglishOnly, "the word in English"},
     // Not a caption the person meets.
     {"ToolBar1", SweepLanguages::Both,
      "Qt's show/hide action of a tool bar, named after it; the windows offer their own context menu instead"},
