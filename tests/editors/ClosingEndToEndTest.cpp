@@ -49,6 +49,14 @@ class ClosingEndToEnd : public ClosingFixture {
            s.MainTable().displayText(row, s.MainTable().fieldIndex(QStringLiteral("DESCRICAO_SITUACAO")));
   }
   QString fecharCaption() { return view->command(SchedulingCommand::Fechar)->text(); }
+  // Ticks order 1 and presses "&Fechar" (or "&Reabrir"), answering Yes.
+  void fechar() {
+    scheduling::SchedulingScreen& s = view->screen();
+    ASSERT_TRUE(s.marcarLinha(s.MainTable().findRow({"TABELA_MAE", "ID_TABELA_PCP"}, {0, 1}), true));
+    person.answerYesNo(true);
+    view->command(SchedulingCommand::Fechar)->trigger();
+    QApplication::processEvents();
+  }
 
   std::unique_ptr<scheduling::SchedulingView> view;
 };
@@ -81,18 +89,12 @@ TEST_F(ClosingEndToEnd, CloseThenCostCloseThenReopen) {
   EXPECT_EQ(situation(1), "Encerrada / Concluída");
   EXPECT_EQ(fecharCaption(), "&Fechar");
 
-  view->screen().marcarLinha(view->screen().MainTable().findRow({"TABELA_MAE", "ID_TABELA_PCP"}, {0, 1}), true);
-  person.answerYesNo(true);
-  view->command(SchedulingCommand::Fechar)->trigger();
-  QApplication::processEvents();
+  fechar();
   EXPECT_FALSE(field(1, "DATA_FECHAMENTO").isNull());
   EXPECT_EQ(situation(1), "Fechada / Concluída");
   EXPECT_EQ(fecharCaption(), "&Reabrir");
 
-  view->screen().marcarLinha(view->screen().MainTable().findRow({"TABELA_MAE", "ID_TABELA_PCP"}, {0, 1}), true);
-  person.answerYesNo(true);
-  view->command(SchedulingCommand::Fechar)->trigger();
-  QApplication::processEvents();
+  fechar();
   EXPECT_TRUE(field(1, "DATA_FECHAMENTO").isNull());
   EXPECT_EQ(fecharCaption(), "&Fechar");
   person.expectAllAnswersUsed();
