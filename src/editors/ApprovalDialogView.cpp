@@ -1,67 +1,51 @@
-// The user-approval dialog on screen: the login template's prompt with the
-// user and password edits. The password edit is emptied whenever the pair
-// was tried and when the dialog closes; its text goes nowhere else.
+// The user-approval dialog on screen: the login template's prompt. OK tries
+// the pair and keeps the dialog open when it does not log in; the password
+// edit is emptied whenever the pair was tried and when the dialog closes.
 
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "editors/ApprovalDialog.h"
-#include "framework/dialogs/DialogTemplates.h"
+#include "framework/dialogs/LoginView.h"
 
 namespace pcp::editors {
 
 namespace {
 
-class ApprovalDialogView : public framework::TFilter5 {
+class ApprovalDialogView : public framework::LoginView {
   Q_DECLARE_TR_FUNCTIONS(pcp::editors::ApprovalDialogView)
 
  public:
-  ApprovalDialogView(ApprovalDialog& form, QWidget* parent) : TFilter5(parent), form_(form) {
+  ApprovalDialogView(ApprovalDialog& form, QWidget* parent) : LoginView(form, parent), form_(form) {
     setObjectName(form.formName());
     setWindowTitle(tr("Permissão Usuário"));
-    body()->addWidget(new QLabel(tr("Digite o nome e a Senha do Usuário"), this));
-    auto* fields = new QFormLayout;
-    user_ = new QLineEdit(form.userName(), this);
-    user_->setObjectName(QStringLiteral("Edit1"));
-    password_ = new QLineEdit(this);
-    password_->setObjectName(QStringLiteral("Edit2"));
-    password_->setEchoMode(QLineEdit::Password);
-    fields->addRow(tr("Usuário"), user_);
-    fields->addRow(tr("Senha"), password_);
-    body()->addLayout(fields);
-    connect(user_, &QLineEdit::editingFinished, this, [this] {
-      form_.setUserName(user_->text());
+    connect(userEdit(), &QLineEdit::editingFinished, this, [this] {
+      form_.setUserName(userEdit()->text());
       form_.Edit1Exit();
-      user_->setText(form_.userName());
+      userEdit()->setText(form_.userName());
     });
     // Leaving a filled password presses OK.
-    connect(password_, &QLineEdit::editingFinished, this, [this] {
-      if (!password_->text().isEmpty()) confirm();
+    connect(passwordEdit(), &QLineEdit::editingFinished, this, [this] {
+      if (!passwordEdit()->text().isEmpty()) confirm();
     });
-    password_->setFocus();
+    passwordEdit()->setFocus();
     resize(340, 150);
   }
 
   void done(int result) override {
     if (result == QDialog::Accepted) {
-      form_.setUserName(user_->text());
-      form_.setPassword(password_->text());
-      password_->clear();
+      handOver();
       if (!form_.B_OkClick()) {
-        password_->setFocus();
+        passwordEdit()->setFocus();
         return;
       }
     }
-    password_->clear();
+    passwordEdit()->clear();
     form_.clearPassword();
     TFilter5::done(result);
   }
 
  private:
   ApprovalDialog& form_;
-  QLineEdit* user_ = nullptr;
-  QLineEdit* password_ = nullptr;
 };
 
 }  // namespace

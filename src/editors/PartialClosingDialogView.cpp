@@ -99,6 +99,7 @@ class PartialClosingDialogView : public framework::TF_Single_Form5 {
     grid->horizontalHeader()->setStretchLastSection(true);
     const QStringList shown = ClosingListCaptions::shownFields();
     for (int c = 0; c < model->columnCount(); ++c) grid->setColumnHidden(c, !shown.contains(model->fieldName(c)));
+    grid->resizeColumnsToContents();
     listLayout->addWidget(grid);
     body()->addWidget(list, 1);
 

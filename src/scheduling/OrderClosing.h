@@ -129,6 +129,9 @@ class OrderClosing {
   QString compensateAcceptedPosts();
   QString post(const AcceptedPost& document);
   void afterFailure(CaptionSink& btnFechar, const QString& caption);
+  // The writes of one order in one transaction; a failure restores the
+  // caption and reads the orders again.
+  void inOrderTransaction(CaptionSink& btnFechar, const std::function<void()>& writes);
 
   SchedulingScreen& screen_;
   db::Dataset statusParcial_;

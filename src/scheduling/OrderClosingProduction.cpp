@@ -54,9 +54,7 @@ void OrderClosing::EncerrarReabrirOP(qlonglong idTabelaPcp, const QDate& dataEnc
   }
   const ClosingWork work = checkEncerrarReativar(QLatin1Char('E'));
   CaptionSink button = screen_.commandCaption(SchedulingCommand::Encerrar);
-  const QString caption = button.caption();
-  try {
-    db::TransactionScope transaction(screen_.connection());
+  inOrderTransaction(button, [&] {
     orders.edit();
     const QDateTime encerramento(dataEncerramento, QTime(0, 0));
     orders.setFieldValue(QStringLiteral("DATA_ENCERRAMENTO"), module::dateTimeText(encerramento));
@@ -64,21 +62,20 @@ void OrderClosing::EncerrarReabrirOP(qlonglong idTabelaPcp, const QDate& dataEnc
     orders.setFieldValue(QStringLiteral("DATA_FINALIZACAO_CONSUMO"),
                          ultima ? ultima->dataFinalizacaoConsumo : QVariant());
     writeEncerrarReativar(work, button);
-    transaction.commit();
-  } catch (...) {
-    afterFailure(button, caption);
-    throw;
-  }
-  rowCommitted();
+  });
   button.setCaption(tr("Encerrar"));
 }
 
 void OrderClosing::encerrarReatiavarOP(QChar operacao, CaptionSink& btnFechar) {
   const ClosingWork work = checkEncerrarReativar(operacao);
+  inOrderTransaction(btnFechar, [&] { writeEncerrarReativar(work, btnFechar); });
+}
+
+void OrderClosing::inOrderTransaction(CaptionSink& btnFechar, const std::function<void()>& writes) {
   const QString caption = btnFechar.caption();
   try {
     db::TransactionScope transaction(screen_.connection());
-    writeEncerrarReativar(work, btnFechar);
+    writes();
     transaction.commit();
   } catch (...) {
     afterFailure(btnFechar, caption);

@@ -24,6 +24,10 @@
 #include "detail/ClosingPage.h"
 #include "detail/OrderDetailForm.h"
 #include "detail/OrderDetailView.h"
+#include "editors/ApprovalDialog.h"
+#include "editors/ClosingDateDialog.h"
+#include "editors/InputsWithoutStockDialog.h"
+#include "editors/PartialClosingDialog.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
@@ -296,6 +300,44 @@ TEST_F(TranslationSweep, TheFrameworksDialogs) {
     framework::TF_Single_Form5 single;
     framework::TFilter5 filter;
     return shownDialog(global) + shownDialog(single) + shownDialog(filter);
+  });
+}
+
+// The closing commands' dialogs.
+TEST_F(TranslationSweep, TheClosingDialogs) {
+  struct Host : scheduling::PartialClosingHost {
+    explicit Host(const db::Connection& c)
+        : list(c, QStringLiteral("SELECT ID_TABELA_PCP_ENCERRAMENTO, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+                                 "TIPO_ENCERRAMENTO SITUACAO, DATA_FECHAMENTO, USUARIO_FECHAMENTO "
+                                 "FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO")) {
+      list.open();
+    }
+    qlonglong idTabelaPcp() const override { return 1; }
+    db::Dataset& Q_Encerramento() override { return list; }
+    void reabrirEncerramentos() override {}
+    void inserirEncerramentoParcial(const QString&, const QDate&) override {}
+    bool encerrarReabrirOP(const QDate&) override { return false; }
+    void atualizaInsumos(bool) override {}
+    void excluirEncerramentoAtual() override {}
+    db::Dataset list;
+  };
+  expectNoPortugueseLeft("the closing date dialog", [&] {
+    editors::ClosingDateDialog dialog(person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the inputs without stock", [&] {
+    editors::InputsWithoutStockDialog dialog(connection, person);
+    dialog.VerificaInsumosSemEstoque(1);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the user approval", [&] {
+    editors::ApprovalDialog dialog(connection, person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the partial closing dialog", [&] {
+    Host host(connection);
+    editors::PartialClosingDialog dialog(connection, person, host);
+    return modalFormCaptions(dialog);
   });
 }
 

@@ -169,6 +169,17 @@ class ClosingFixture : public OrderFixture {
         {{"ID", id}, {"D", when}});
   }
 
+  // Order 1 makes product 300 for a sales order whose slaughter destination
+  // collects samples (first box only) in separation lots.
+  void addSamplingDestination() {
+    run("INSERT INTO ZELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, UTILIZA_COLETA_LOTE, COLETA_PRIMEIRA_CAIXA_LOTE) "
+        "VALUES (1, 1, 1)");
+    run("INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, ID_DESTINO_ABATE) VALUES (1, 1)");
+    run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UTILIZA_PRE_PESAGEM) "
+        "VALUES (300, '300', 'Linguiça', 1)");
+    run("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET SEQUENCIAL_PRODUTO = 300, ID_ORDEM_VENDA = 1 WHERE ID_TABELA_PCP = 1");
+  }
+
   // The screen on the processed-products line with every closing stand-in.
   scheduling::SchedulingScreen& showClosing() {
     showScreen();

@@ -92,12 +92,7 @@ class PendingSamples : public ClosingFixture {};
 
 TEST_F(PendingSamples, RefuseTheClosingOnceAndKeepOnlyTheSampling) {
   addProcessedOrder(1);
-  run("INSERT INTO ZELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, UTILIZA_COLETA_LOTE, COLETA_PRIMEIRA_CAIXA_LOTE) "
-      "VALUES (1, 1, 1)");
-  run("INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, ID_DESTINO_ABATE) VALUES (1, 1)");
-  run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UTILIZA_PRE_PESAGEM) "
-      "VALUES (300, '300', 'Linguiça', 1)");
-  run("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET SEQUENCIAL_PRODUTO = 300, ID_ORDEM_VENDA = 1");
+  addSamplingDestination();
   run("INSERT INTO ZELTA_PCP.LOTE_SEPARACAO (ID_LOTE_SEPARACAO, SITUACAO, PESO_LIMITE_LOTE) VALUES "
       "(1, 'F', 100), (2, 'F', 100)");
   // Lot 1's first box becomes a sample now (not collected yet); lot 2's was

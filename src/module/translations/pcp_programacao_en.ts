@@ -605,168 +605,168 @@
     <name>pcp::editors::ApprovalDialog</name>
     <message>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>Password and user do not match!</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::ApprovalDialogView</name>
     <message>
         <source>Permissão Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User Permission</translation>
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished">Enter the user name and password</translation>
+        <translation type="vanished">Type the user&apos;s name and password</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished">User</translation>
+        <translation type="vanished">User</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished">Password</translation>
+        <translation type="vanished">Password</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialog</name>
     <message>
         <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>A closing date must be given for the production order!</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialogView</name>
     <message>
         <source>Ordem Produção Data Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Order Closing Date</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Data Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing Date</translation>
     </message>
     <message>
         <source>* Data última movimentação de produção desta O.P.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Date of this order&apos;s last production movement</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::InputsWithoutStockDialog</name>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <translation>Warehouse</translation>
     </message>
     <message>
         <source>UND</source>
-        <translation type="unfinished"></translation>
+        <translation>UOM</translation>
     </message>
     <message>
         <source>Requisitado</source>
-        <translation type="unfinished"></translation>
+        <translation>Requested</translation>
     </message>
     <message>
         <source>Estoque (Hoje)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock (Today)</translation>
     </message>
     <message>
         <source>Diferença</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::InputsWithoutStockDialogView</name>
     <message>
         <source>Insumos Sem Estoque</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs Without Stock</translation>
     </message>
     <message>
         <source>&amp;Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excel</translation>
     </message>
     <message>
         <source>Exportar Dados para o Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data to Excel</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::PartialClosingDialog</name>
     <message>
         <source>Deseja encerrar a Ordem de Produção?</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the production order?</translation>
     </message>
     <message>
         <source>Deseja Excluir o Encerramento?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the closing?</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::PartialClosingDialogView</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished">User</translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Produção</source>
-        <translation type="unfinished">Production</translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>Data Fechamento</source>
-        <translation type="unfinished">Closing Date</translation>
+        <translation>Cost Closing Date</translation>
     </message>
     <message>
         <source>Usuário Fechamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Closing User</translation>
     </message>
     <message>
         <source>Programação Ordem Produção - Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Order Scheduling - Closing</translation>
     </message>
     <message>
         <source>&amp;Encerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation type="unfinished">Ends with</translation>
+        <translation>Finished</translation>
     </message>
     <message>
         <source>Em Elaboração</source>
-        <translation type="unfinished"></translation>
+        <translation>In Progress</translation>
     </message>
     <message>
         <source>Data Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing Date</translation>
     </message>
     <message>
         <source>Encerramentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Closings</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Exclui Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes item</translation>
     </message>
 </context>
 <context>
@@ -1156,155 +1156,155 @@
     <name>pcp::scheduling::OrderClosing</name>
     <message>
         <source>A Ordem de Produção %1 não está mais na lista.</source>
-        <translation type="unfinished"></translation>
+        <translation>Production order %1 is no longer in the list.</translation>
     </message>
     <message>
         <source>Atenção! A(s) Ordem(ns) de Produção </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Production order(s) </translation>
     </message>
     <message>
         <source> já esta(ão) fechada(s). Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> already cost-closed. Please check!</translation>
     </message>
     <message>
         <source> já esta(ão) encerrada(s). Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> already closed. Please check!</translation>
     </message>
     <message>
         <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Select at least one order to close!</translation>
     </message>
     <message>
         <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
-        <translation type="unfinished"></translation>
+        <translation>Close the production order(s)? </translation>
     </message>
     <message>
         <source> não esta(ão) encerrada(s). Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> not closed. Please check!</translation>
     </message>
     <message>
         <source> selecionadas já estão fechadas. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> selected are already cost-closed. Please check!</translation>
     </message>
     <message>
         <source> selecionadas já estão abertas. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> selected are already open. Please check!</translation>
     </message>
     <message>
         <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Select at least one order to cost-close!</translation>
     </message>
     <message>
         <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost-close the selected production order(s)?</translation>
     </message>
     <message>
         <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reopen the selected production order(s)?</translation>
     </message>
     <message>
         <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Only one order&apos;s input consumption can be finalised at a time!</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; has not been closed yet!</translation>
     </message>
     <message>
         <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! Production order &gt;&gt; %1 &lt;&lt; is cost-closed.</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; has not been closed yet.</translation>
     </message>
     <message>
         <source>A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
-        <translation type="unfinished"></translation>
+        <translation>The production order cannot be reopened because the cost of %1 was closed. Contact the cost department!</translation>
     </message>
     <message>
         <source>A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
-        <translation type="unfinished"></translation>
+        <translation>The production order cannot be cost-closed because the cost of %1 was closed. Contact the cost department!</translation>
     </message>
     <message>
         <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Production cannot be reopened: only productions closed less than %1 days ago may be. Check the production line settings!</translation>
     </message>
     <message>
         <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está fechada. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! Production order &gt;&gt; %1 &lt;&lt; is already cost-closed. Please check!</translation>
     </message>
     <message>
         <source>É Necessário Encerrar a Ordem de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>The production order must be closed first!</translation>
     </message>
     <message>
         <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Some consumed inputs have no stock available! Please check!</translation>
     </message>
     <message>
         <source>Erro ao comunicar com o WebHooks </source>
-        <translation type="unfinished"></translation>
+        <translation>Error communicating with the WebHooks </translation>
     </message>
     <message>
         <source>Integração de webhooks indisponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook integration unavailable.</translation>
     </message>
     <message>
         <source>O serviço de integração pode ter mantido o documento da Ordem de Produção %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The integration service may have kept the document of production order %1: %2</translation>
     </message>
     <message>
         <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! Production order &gt;&gt; %1 &lt;&lt; is already closed. Please check!</translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>The closing date cannot be earlier than this production order&apos;s last production --&gt; </translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>The closing date must be this production order&apos;s last production --&gt; </translation>
     </message>
     <message>
         <source>Encerrar</source>
-        <translation type="unfinished">End</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
-        <translation type="unfinished"></translation>
+        <translation>This production order cannot be closed or reactivated! The employee lacks the permission; check the employee record.</translation>
     </message>
     <message>
         <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>This production order cannot be closed or reactivated!</translation>
     </message>
     <message>
         <source>O.P %1 aguardando aprovação!</source>
-        <translation type="unfinished"></translation>
+        <translation>Order %1 awaiting approval!</translation>
     </message>
     <message>
         <source>É Necessário Reabrir a Digitação dos Consumos!</source>
-        <translation type="unfinished"></translation>
+        <translation>The consumption entry must be reopened first!</translation>
     </message>
     <message>
         <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! Operation not allowed! Samples still to collect; check the separation lots</translation>
     </message>
     <message>
         <source>&amp;Reativar Produção</source>
-        <translation type="unfinished">&amp;Reactivate Production</translation>
+        <translation>&amp;Reactivate Production</translation>
     </message>
     <message>
         <source>&amp;Encerrar Produção</source>
-        <translation type="unfinished">&amp;End Production</translation>
+        <translation>&amp;Close Production</translation>
     </message>
     <message>
         <source>A Ordem de Produção %1 não existe mais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Production order %1 no longer exists.</translation>
     </message>
 </context>
 <context>
@@ -1353,15 +1353,15 @@
     <name>pcp::scheduling::ReleaseApproval</name>
     <message>
         <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! Enter the user and password correctly!</translation>
     </message>
     <message>
         <source>Usuário sem permissão para Desabilitar a Programação!</source>
-        <translation type="unfinished"></translation>
+        <translation>User not allowed to disable the scheduling!</translation>
     </message>
     <message>
         <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
-        <translation type="unfinished"></translation>
+        <translation>User not allowed to release the scheduling!</translation>
     </message>
 </context>
 <context>

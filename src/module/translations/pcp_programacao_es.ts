@@ -605,168 +605,168 @@
     <name>pcp::editors::ApprovalDialog</name>
     <message>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Contraseña y usuario no coinciden!</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::ApprovalDialogView</name>
     <message>
         <source>Permissão Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de Usuario</translation>
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished">Introduzca el nombre y la contraseña del usuario</translation>
+        <translation type="vanished">Introduzca el nombre y la contraseña del usuario</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished">Usuario</translation>
+        <translation type="vanished">Usuario</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished">Contraseña</translation>
+        <translation type="vanished">Contraseña</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialog</name>
     <message>
         <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar una fecha de finalización para la orden de producción!</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialogView</name>
     <message>
         <source>Ordem Produção Data Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de Producción Fecha de Finalización</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Data Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Finalización</translation>
     </message>
     <message>
         <source>* Data última movimentação de produção desta O.P.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Fecha del último movimiento de producción de esta O.P.</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::InputsWithoutStockDialog</name>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacén</translation>
     </message>
     <message>
         <source>UND</source>
-        <translation type="unfinished"></translation>
+        <translation>UND</translation>
     </message>
     <message>
         <source>Requisitado</source>
-        <translation type="unfinished"></translation>
+        <translation>Requerido</translation>
     </message>
     <message>
         <source>Estoque (Hoje)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock (Hoy)</translation>
     </message>
     <message>
         <source>Diferença</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::InputsWithoutStockDialogView</name>
     <message>
         <source>Insumos Sem Estoque</source>
-        <translation type="unfinished"></translation>
+        <translation>Insumos Sin Stock</translation>
     </message>
     <message>
         <source>&amp;Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excel</translation>
     </message>
     <message>
         <source>Exportar Dados para o Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos a Excel</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::PartialClosingDialog</name>
     <message>
         <source>Deseja encerrar a Ordem de Produção?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea finalizar la orden de producción?</translation>
     </message>
     <message>
         <source>Deseja Excluir o Encerramento?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar la finalización?</translation>
     </message>
 </context>
 <context>
     <name>pcp::editors::PartialClosingDialogView</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished">Usuario</translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Produção</source>
-        <translation type="unfinished">Producción</translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <source>Data Fechamento</source>
-        <translation type="unfinished">Fecha Cierre</translation>
+        <translation>Fecha Cierre</translation>
     </message>
     <message>
         <source>Usuário Fechamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario Cierre</translation>
     </message>
     <message>
         <source>Programação Ordem Produção - Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación Orden de Producción - Finalización</translation>
     </message>
     <message>
         <source>&amp;Encerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finalizar</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation type="unfinished">Termina con</translation>
+        <translation>Finalizado</translation>
     </message>
     <message>
         <source>Em Elaboração</source>
-        <translation type="unfinished"></translation>
+        <translation>En Elaboración</translation>
     </message>
     <message>
         <source>Data Encerramento</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Finalización</translation>
     </message>
     <message>
         <source>Encerramentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizaciones</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Exclui Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ítem</translation>
     </message>
 </context>
 <context>
@@ -1156,155 +1156,155 @@
     <name>pcp::scheduling::OrderClosing</name>
     <message>
         <source>A Ordem de Produção %1 não está mais na lista.</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de producción %1 ya no está en la lista.</translation>
     </message>
     <message>
         <source>Atenção! A(s) Ordem(ns) de Produção </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! La(s) orden(es) de producción </translation>
     </message>
     <message>
         <source> já esta(ão) fechada(s). Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> ya está(n) cerrada(s). ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source> já esta(ão) encerrada(s). Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> ya está(n) finalizada(s). ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para finalizar!</translation>
     </message>
     <message>
         <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea finalizar la(s) orden(es) de producción? </translation>
     </message>
     <message>
         <source> não esta(ão) encerrada(s). Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> no está(n) finalizada(s). ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source> selecionadas já estão fechadas. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> seleccionadas ya están cerradas. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source> selecionadas já estão abertas. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation> seleccionadas ya están abiertas. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para cerrar!</translation>
     </message>
     <message>
         <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cerrar la(s) orden(es) de producción seleccionada(s)?</translation>
     </message>
     <message>
         <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reabrir la(s) orden(es) de producción seleccionada(s)?</translation>
     </message>
     <message>
         <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Solo es posible finalizar el consumo de insumos de una O.P. a la vez!</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡La orden de producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada!</translation>
     </message>
     <message>
         <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! La orden de producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada.</translation>
     </message>
     <message>
         <source>A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de producción no puede reabrirse porque el costo del día %1 fue cerrado. ¡Póngase en contacto con el área de costos!</translation>
     </message>
     <message>
         <source>A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de producción no puede cerrarse porque el costo del día %1 fue cerrado. ¡Póngase en contacto con el área de costos!</translation>
     </message>
     <message>
         <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible reactivar la producción, pues solo se permite reactivar producciones cerradas hace menos de %1 días. ¡Verifique en el registro de la línea de producción!</translation>
     </message>
     <message>
         <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está fechada. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; ya está cerrada. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>É Necessário Encerrar a Ordem de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario finalizar la orden de producción!</translation>
     </message>
     <message>
         <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay stock disponible para algunos insumos consumidos! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Erro ao comunicar com o WebHooks </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comunicarse con los WebHooks </translation>
     </message>
     <message>
         <source>Integração de webhooks indisponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de webhooks no disponible.</translation>
     </message>
     <message>
         <source>O serviço de integração pode ter mantido o documento da Ordem de Produção %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de integración puede haber mantenido el documento de la orden de producción %1: %2</translation>
     </message>
     <message>
         <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de finalización no puede ser anterior a la última producción de esta orden de producción --&gt; </translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de finalización no puede ser diferente de la última producción de esta orden de producción --&gt; </translation>
     </message>
     <message>
         <source>Encerrar</source>
-        <translation type="unfinished">Finalizar</translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible finalizar/reactivar esta orden de producción! Empleado sin permiso, verifique el registro del empleado.</translation>
     </message>
     <message>
         <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible finalizar/reactivar esta orden de producción!</translation>
     </message>
     <message>
         <source>O.P %1 aguardando aprovação!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡O.P %1 esperando aprobación!</translation>
     </message>
     <message>
         <source>É Necessário Reabrir a Digitação dos Consumos!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario reabrir la digitación de los consumos!</translation>
     </message>
     <message>
         <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! Recolección de muestras pendiente, verifique el registro de lotes de separación</translation>
     </message>
     <message>
         <source>&amp;Reativar Produção</source>
-        <translation type="unfinished">&amp;Reactivar Producción</translation>
+        <translation>&amp;Reactivar Producción</translation>
     </message>
     <message>
         <source>&amp;Encerrar Produção</source>
-        <translation type="unfinished">&amp;Finalizar Producción</translation>
+        <translation>&amp;Finalizar Producción</translation>
     </message>
     <message>
         <source>A Ordem de Produção %1 não existe mais.</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de producción %1 ya no existe.</translation>
     </message>
 </context>
 <context>
@@ -1353,15 +1353,15 @@
     <name>pcp::scheduling::ReleaseApproval</name>
     <message>
         <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
     </message>
     <message>
         <source>Usuário sem permissão para Desabilitar a Programação!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Usuario sin permiso para deshabilitar la programación!</translation>
     </message>
     <message>
         <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Usuario sin permiso para liberar la programación!</translation>
     </message>
 </context>
 <context>

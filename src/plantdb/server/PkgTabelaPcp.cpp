@@ -82,33 +82,33 @@ void bindUserOrNull(Statement& statement, int index, const Session& session) {
   }
 }
 
-// Sets (or, with a null stamp, clears) the cost-closing stamps.
+// Sets (or, with set false, clears) the cost-closing stamps of one row.
+void stampRow(const Call& call, std::string_view sql, long long key, bool set) {
+  Statement update(call.db(), sql);
+  update.bind(1, key);
+  if (set) {
+    update.bind(2, serverNowText(call.db()));
+    bindUserOrNull(update, 3, call.session());
+  } else {
+    update.bindNull(2).bindNull(3);
+  }
+  update.run();
+}
+
+// The partial closing's stamps, and the order's when there is none or it is
+// the final one.
 void stamp(const Call& call, long long order, long long closing, const std::optional<ClosingRow>& partial,
            bool set) {
-  const QString now = serverNowText(call.db());
-  const auto bindStamp = [&](Statement& s) {
-    if (set) {
-      s.bind(2, now);
-      bindUserOrNull(s, 3, call.session());
-    } else {
-      s.bindNull(2).bindNull(3);
-    }
-  };
   if (partial) {
-    Statement update(call.db(),
-                     "UPDATE ZELTA_PCP__TABELA_PCP_ENCERRAMENTO SET DATA_FECHAMENTO = ?2, USUARIO_FECHAMENTO = ?3 "
-                     "WHERE ID_TABELA_PCP_ENCERRAMENTO = ?1");
-    update.bind(1, closing);
-    bindStamp(update);
-    update.run();
+    stampRow(call,
+             "UPDATE ZELTA_PCP__TABELA_PCP_ENCERRAMENTO SET DATA_FECHAMENTO = ?2, USUARIO_FECHAMENTO = ?3 "
+             "WHERE ID_TABELA_PCP_ENCERRAMENTO = ?1",
+             closing, set);
     if (!partial->final) return;
   }
-  Statement update(call.db(),
-                   "UPDATE ZELTA_PCP__TABELA_PCP SET DATA_FECHAMENTO = ?2, USUARIO_FECHAMENTO = ?3 "
-                   "WHERE ID_TABELA_PCP = ?1");
-  update.bind(1, order);
-  bindStamp(update);
-  update.run();
+  stampRow(call,
+           "UPDATE ZELTA_PCP__TABELA_PCP SET DATA_FECHAMENTO = ?2, USUARIO_FECHAMENTO = ?3 WHERE ID_TABELA_PCP = ?1",
+           order, set);
 }
 
 long long closingArgument(const Call& call) {
