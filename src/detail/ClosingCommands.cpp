@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "db/TransactionScope.h"
 #include "detail/ClosingPage.h"
@@ -224,7 +225,7 @@ void ClosingPage::ValidaClassificacao() {
   if (saida != entrada) {
     module::refuse(tr("Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg "
                       "dos produtos destino! Verifique")
-                       .arg(QString::number(entrada), QString::number(saida)));
+                       .arg(db::display::formatNumber(entrada), db::display::formatNumber(saida)));
   }
 }
 

@@ -218,10 +218,10 @@ TEST_F(ClosingCommands, ClosingIsRefusedWithTheReasonAndNothingWritten) {
       {"a reclassification with KG left to classify",
        [this] {
          run("UPDATE ZELTA_PCP.TABELA_PCP SET OPERACAO = 'C'");
-         addCaixa(5, 1, 301, 40);  // the weighing's lot
+         addCaixa(5, 1, 301, 40.25);  // the weighing's lot
          run("UPDATE ZELTA_PEC.PESAGEM_DESOSSA SET ID_LOTE_ENTRADA = 5");
        },
-       {"Atenção! Faltam itens a serem classificados! Foi consumido 1000 do produto origem e gerado 90 Kg dos "
+       {"Atenção! Faltam itens a serem classificados! Foi consumido 1000 do produto origem e gerado 90,25 Kg dos "
         "produtos destino! Verifique"}},
       {"answered No", [this] { person.answerYesNo(false); },
        {"Deseja Encerrar a Ordem de Produção? "}},
