@@ -149,6 +149,9 @@ bool ClosingPage::lineSays(const char* column) const {
 
 // ---- Hooks ---------------------------------------------------------------------------
 
+// Another order: the partial closings of the last one are not this one's.
+void ClosingPage::onShow(OrderDetailForm&) { encerramentos_.close(); }
+
 void ClosingPage::onLayout(OrderDetailForm& form) {
   if (form.pages().isVisible(DetailPage::Fechamento)) CarregaFechamento();
 }

@@ -39,6 +39,7 @@ class ClosingPage : public OrderDetailPage, public FechamentoOperations, public 
   DetailPage page() const override { return DetailPage::Fechamento; }
   QWidget* createView(QWidget* parent) override;  // ClosingPageView.cpp
 
+  void onShow(OrderDetailForm& form) override;
   void onLayout(OrderDetailForm& form) override;
   void onPaginaAtiva(OrderDetailForm& form, DetailPage ativa) override;
   void onClose(OrderDetailForm& form) override;

@@ -96,6 +96,23 @@ TEST_F(ClosingCommands, ClosingWritesTheYieldAndReactivatingDeletesIt) {
   person.expectAllAnswersUsed();
 }
 
+// A hanging line on the first stock version has no page control: its tool
+// bar closes production as the page's button does, and shows its caption.
+TEST_F(ClosingCommands, TheHangingLinesToolBarClosesProduction) {
+  run("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET TIPO_PROCESSO = 'T' WHERE ID_LINHA_PRODUCAO = 10");
+  run("UPDATE ZELTA.CONFIG_ZELTA SET VERSAO_CONTROLE_ESTOQUE = 1");
+  openClosingLine();
+  whileClosing(1, [&](detail::ClosingPage& p) {
+    detail::OrderDetailForm& f = p.form();
+    ASSERT_FALSE(f.pages().pageControlVisible);
+    EXPECT_TRUE(f.controls().isVisible(looks::kEncerrarOpTendal));
+    person.answerYesNo(true);
+    EXPECT_TRUE(guarded([&] { EXPECT_TRUE(f.runCommand(looks::kEncerrarOpTendal)); }));
+    EXPECT_EQ(stored("SITUACAO"), "C") << person.shownTexts().join("\n").toStdString();
+    EXPECT_EQ(f.controls()[looks::kEncerrarOpTendal].caption, "&Reativar Produção");
+  });
+}
+
 TEST_F(ClosingCommands, AFailedClosingIsUndoneAndThePagesHearOfIt) {
   InputsPageStandIn& inputs = openWithInputsPage();
   inputs.falha = true;
