@@ -403,18 +403,6 @@
         <source>Permissão Usuário</source>
         <translation>User Permission</translation>
     </message>
-    <message>
-        <source>Digite o nome e a Senha do Usuário</source>
-        <translation>Type the user's name and password</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation>Password</translation>
-    </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialog</name>
@@ -443,7 +431,7 @@
     </message>
     <message>
         <source>* Data última movimentação de produção desta O.P.</source>
-        <translation>* Date of this order's last production movement</translation>
+        <translation>* Date of this order&apos;s last production movement</translation>
     </message>
 </context>
 <context>
@@ -993,7 +981,7 @@
     </message>
     <message>
         <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
-        <translation>Attention! Only one order's input consumption can be finalised at a time!</translation>
+        <translation>Attention! Only one order&apos;s input consumption can be finalised at a time!</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
@@ -1049,11 +1037,11 @@
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
-        <translation>The closing date cannot be earlier than this production order's last production --&gt; </translation>
+        <translation>The closing date cannot be earlier than this production order&apos;s last production --&gt; </translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
-        <translation>The closing date must be this production order's last production --&gt; </translation>
+        <translation>The closing date must be this production order&apos;s last production --&gt; </translation>
     </message>
     <message>
         <source>Encerrar</source>

@@ -403,18 +403,6 @@
         <source>Permissão Usuário</source>
         <translation>Permiso de Usuario</translation>
     </message>
-    <message>
-        <source>Digite o nome e a Senha do Usuário</source>
-        <translation>Introduzca el nombre y la contraseña del usuario</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation>Contraseña</translation>
-    </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialog</name>
