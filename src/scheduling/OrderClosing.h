@@ -120,7 +120,7 @@ class OrderClosing {
   bool permiteFecharElaboracao() const;
   void moveToOrder(qlonglong idTabelaPcp);
   void refuseEncerrarReativar(const QString& text, bool box) const;
-  SamplingDecision sampleOrder(qlonglong idTabelaPcp) const;
+  SamplingDecision sampleOrder(qlonglong idTabelaPcp);
   void writeSampling(const SamplingDecision& decision, bool pendentes) const;
   void checkCostDay(const StoredOrder& order, QChar operacao);
   // The cost closing or reopening of the current order, checks first; with

@@ -144,8 +144,8 @@ ClosingWork OrderClosing::checkEncerrarReativar(QChar operacao) {
   return work;
 }
 
-SamplingDecision OrderClosing::sampleOrder(qlonglong idTabelaPcp) const {
-  db::Dataset& rows = const_cast<db::Dataset&>(preEtiquetas_);
+SamplingDecision OrderClosing::sampleOrder(qlonglong idTabelaPcp) {
+  db::Dataset& rows = preEtiquetas_;
   rows.close();
   rows.setParam(QStringLiteral("ID_TABELA_PCP"), idTabelaPcp);
   rows.open();

@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 
+#include "db/Query.h"
 #include "scheduling/SchedulingScreen.h"
 
 namespace pcp::scheduling {
@@ -100,7 +101,13 @@ void SchedulingScreen::setarCaptionBotaoFechar() {
   in.hasOrder = orders.currentRow() >= 0 && !isMotherRow();
   if (in.hasOrder) {
     in.order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
-    in.fechada = !orders.isNull(QStringLiteral("DATA_FECHAMENTO"));
+    // As stored: a cost closing or reopening the detail form ran on this
+    // row has not been read into it.
+    in.fechada = !db::Query::scalar(connection(),
+                                    QStringLiteral("/*PRG# 7173*/ SELECT DATA_FECHAMENTO FROM ZELTA_PCP.TABELA_PCP "
+                                                   "WHERE ID_TABELA_PCP = :ID_TABELA_PCP"),
+                                    {{QStringLiteral("ID_TABELA_PCP"), in.order}})
+                      .isNull();
     in.permiteFecharElaboracao = hasLine() && linhas_.flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
   }
   commands_.setarCaptionBotaoFechar(connection(), in);

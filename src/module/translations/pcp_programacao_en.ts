@@ -614,18 +614,6 @@
         <source>Permissão Usuário</source>
         <translation>User Permission</translation>
     </message>
-    <message>
-        <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="vanished">Type the user&apos;s name and password</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation type="vanished">User</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation type="vanished">Password</translation>
-    </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialog</name>

@@ -614,18 +614,6 @@
         <source>Permissão Usuário</source>
         <translation>Permiso de Usuario</translation>
     </message>
-    <message>
-        <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="vanished">Introduzca el nombre y la contraseña del usuario</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation type="vanished">Usuario</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation type="vanished">Contraseña</translation>
-    </message>
 </context>
 <context>
     <name>pcp::editors::ClosingDateDialog</name>
