@@ -13,6 +13,7 @@
 #include "module/Refusal.h"
 #include "scheduling/SchedulingScreen.h"
 #include "services/ValueKinds.h"
+#include "services/orders/OrderValueWords.h"
 
 namespace pcp::detail {
 
@@ -110,7 +111,7 @@ void ClosingPage::declareDatasets() {
   encerramentos_.addFields({
       {"DATA_ENCERRAMENTO", FieldType::DateTime, tr("Data"), QStringLiteral("dd/MM/yyyy")},
       {"USUARIO_ENCERRAMENTO", FieldType::Text, tr("Usuário")},
-      {"SITUACAO", FieldType::Text, tr("Produção")},
+      FieldDef("SITUACAO", FieldType::Text, tr("Produção")).shownAs(&services::orders::shownWords),
       {"DATA_FECHAMENTO", FieldType::DateTime, tr("Data Fechamento"), QStringLiteral("dd/MM/yyyy")},
       {"USUARIO_FECHAMENTO", FieldType::Text, tr("Usuário Fechamento")},
       FieldDef("ID_TABELA_PCP_ENCERRAMENTO", FieldType::Integer).asHidden(),

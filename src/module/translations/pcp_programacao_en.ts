@@ -125,6 +125,10 @@
         <source>Industrializado</source>
         <translation>Processed</translation>
     </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>In Progress</translation>
+    </message>
 </context>
 <context>
     <name>SearchOperator</name>

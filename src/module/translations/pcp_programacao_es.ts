@@ -125,6 +125,10 @@
         <source>Industrializado</source>
         <translation>Industrializado</translation>
     </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
+    </message>
 </context>
 <context>
     <name>SearchOperator</name>
