@@ -96,8 +96,8 @@ bool ClosingPage::encerrarReabrirOP(const QDate& data) {
   std::optional<ProductionPlan> plan;
   try {
     plan = checkEncerrarReabrir(dataParcial);
-  } catch (const module::Refusal&) {
-    // A refused closing leaves the header as the person had it, in edit.
+  } catch (...) {
+    // Nothing was written: the header stays as the person had it, in edit.
     if (!header().isEditing()) form_.Altera();
     throw;
   }

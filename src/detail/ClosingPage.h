@@ -70,8 +70,10 @@ class ClosingPage : public OrderDetailPage, public FechamentoOperations, public 
   // The hanging line's tool-bar closing: the page's button, then its caption.
   void b_encerrarOpTendalClick();
   void SpeedButton2Click();  // "Consumo Insumos"
-  // Closes or reactivates production by the order's state (false when
-  // refused). All checks, questions and dialogs first, then one transaction.
+  // Closes or reactivates production by the order's state. All checks,
+  // questions and dialogs first, then one transaction. A refusal is a
+  // module::Refusal (its message for the command guard); true otherwise,
+  // also when the person answered No.
   bool encerrarReabrirOP() override;
   // Whether the order is closed as the form shows it (the button reads
   // "&Reativar Produção").
