@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
+#include <memory>
 
 #include "ClosingPageFixture.h"
 #include "db/DatasetModel.h"
@@ -101,6 +102,14 @@ TEST_F(ClosingWindows, FromTheSchedulingWindowToAClosedOrderAndBack) {
     // The person types the produced weight of the manual item.
     const QModelIndex quantidade = cellOf(*manual, 0, "Quantidade Produzida");
     ASSERT_TRUE(quantidade.isValid());
+    manual->setCurrentIndex(quantidade);
+    // Only the focused item's figures take typing; a yield row's never.
+    QStyleOptionViewItem option;
+    const std::unique_ptr<QWidget> itemEditor(manual->itemDelegate()->createEditor(manual, option, quantidade));
+    EXPECT_NE(itemEditor, nullptr);
+    const QModelIndex rendimento = cellOf(*manual, 1, "Quantidade Produzida");
+    manual->setCurrentIndex(rendimento);
+    EXPECT_EQ(manual->itemDelegate()->createEditor(manual, option, rendimento), nullptr);
     manual->setCurrentIndex(quantidade);
     EXPECT_TRUE(manual->model()->setData(quantidade, QStringLiteral("50,5"), Qt::EditRole));
     if (const QString dir = qEnvironmentVariable("PCP_SCREENSHOT_DIR"); !dir.isEmpty()) {
