@@ -239,9 +239,8 @@ void ClosingPage::fillYieldRows(db::Dataset& manual) {
 bool ClosingPage::manualCellEditable(int row, const QString& field) const {
   if (row < 0 || row >= Q_FechamentoManual.recordCount() || row != Q_FechamentoManual.currentRow()) return false;
   if (!form_.controls().isEnabled(grids::editavel(grids::kEncerramentoManual))) return false;
-  if (field == kTurno) return true;
   const bool item = Q_FechamentoManual.value(row, kTipo).toString() == QLatin1String("M");
-  return item && (field == kQuantidade || field == kPecas);
+  return item && (field == kQuantidade || field == kPecas || field == kTurno);
 }
 
 ManualRowColour ClosingPage::manualRowColour(int row) const {

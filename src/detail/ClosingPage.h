@@ -54,8 +54,8 @@ class ClosingPage : public OrderDetailPage, public FechamentoOperations, public 
   double pesoSaida() const { return pesoSaida_; }
 
   // ---- The manual list -------------------------------------------------------------
-  // "Quantidade Produzida" and "Peças Produzidas" take typing only on the
-  // focused row of an item ('M'); yield rows never.
+  // "Quantidade Produzida", "Peças Produzidas" and the shift take typing
+  // only on the focused row of an item ('M'); yield rows never.
   bool manualCellEditable(int row, const QString& field) const;
   ManualRowColour manualRowColour(int row) const;
   // Posts the manual list's pending edit (the grid is left, the form closes,
