@@ -14,6 +14,7 @@
 #include "copy/CopyDialogFactory.h"
 #include "detail/OrderDetailFactory.h"
 #include "editors/CustomerOrderDetails.h"
+#include "editors/ClosingDialogFactories.h"
 #include "editors/EditorFactories.h"
 #include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/SearchDialogs.h"
@@ -42,6 +43,7 @@ ModuleFactories defaultModuleFactories() {
     forms.webhooks = [](scheduling::SchedulingScreen& screen) {
       return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
     };
+    editors::plugClosingDialogs(forms);
     const auto& dataModule = moduleObjects().dataModuleLibrary;
     const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();
     return scheduling::createSchedulingScreen(connection, interaction, std::move(forms),

@@ -26,6 +26,12 @@
 #include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
 #include "editors/item/ItemEditorForm.h"
+#include "detail/ClosingPage.h"
+#include "detail/OrderDetailView.h"
+#include "editors/ApprovalDialog.h"
+#include "editors/ClosingDateDialog.h"
+#include "editors/InputsWithoutStockDialog.h"
+#include "editors/PartialClosingDialog.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
@@ -266,6 +272,25 @@ TEST_F(TranslationSweep, TheItemEditor) {
   });
 }
 
+TEST_F(TranslationSweep, TheOrderDetailsClosingPage) {
+  run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, MOVIMENTACAO_PRODUCAO) "
+      "VALUES (1, '1', 'Picanha', 'A'), (2, '2', 'Cupim', 'M')");
+  run("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE_PRODUZIR, TIPO_UNIDADE_MEDIDA) VALUES (11, 1, 1, 10, 'P'), (12, 1, 2, 5, 'P')");
+  expectNoPortugueseLeft("the order detail's closing page", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ClosingPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      const auto dialog = f.createDialog(nullptr);
+      auto& view = static_cast<detail::OrderDetailView&>(*dialog);
+      view.pageControl()->setCurrentWidget(view.page(detail::DetailPage::Fechamento));
+      captions = shownDialog(*dialog);
+    });
+    return captions;
+  });
+}
+
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
   expectNoPortugueseLeft("the filter dialog", [&] {
     framework::TF_FiltroGlobal2 filter(person);
@@ -323,6 +348,44 @@ TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
     accounting::InconsistencyList list(connection, person);
     list.Q_Inconsistencia().open();
     return modalFormCaptions(list);
+  });
+}
+
+// The closing commands' dialogs.
+TEST_F(TranslationSweep, TheClosingDialogs) {
+  struct Host : scheduling::PartialClosingHost {
+    explicit Host(const db::Connection& c)
+        : list(c, QStringLiteral("SELECT ID_TABELA_PCP_ENCERRAMENTO, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+                                 "TIPO_ENCERRAMENTO SITUACAO, DATA_FECHAMENTO, USUARIO_FECHAMENTO "
+                                 "FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO")) {
+      list.open();
+    }
+    qlonglong idTabelaPcp() const override { return 1; }
+    db::Dataset& Q_Encerramento() override { return list; }
+    void reabrirEncerramentos() override {}
+    void inserirEncerramentoParcial(const QString&, const QDate&) override {}
+    bool encerrarReabrirOP(const QDate&) override { return false; }
+    void atualizaInsumos(bool) override {}
+    void excluirEncerramentoAtual() override {}
+    db::Dataset list;
+  };
+  expectNoPortugueseLeft("the closing date dialog", [&] {
+    editors::ClosingDateDialog dialog(person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the inputs without stock", [&] {
+    editors::InputsWithoutStockDialog dialog(connection, person);
+    dialog.VerificaInsumosSemEstoque(1);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the user approval", [&] {
+    editors::ApprovalDialog dialog(connection, person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the partial closing dialog", [&] {
+    Host host(connection);
+    editors::PartialClosingDialog dialog(connection, person, host);
+    return modalFormCaptions(dialog);
   });
 }
 

@@ -64,6 +64,20 @@ QStringList schemaV5() {
   };
 }
 
+// Version 6: the stock balance per company, material and warehouse, which
+// the cost closing compares an order's consumption with (no row: nothing in
+// stock).
+QStringList schemaV6() {
+  return {
+      R"(CREATE TABLE ZELTA_MAT.SALDO_ESTOQUE (
+        CODIGO_EMPRESA INTEGER NOT NULL,
+        CODIGO_MATERIAL TEXT NOT NULL,
+        CODIGO_ALMOXARIFADO INTEGER NOT NULL,
+        QUANTIDADE REAL NOT NULL DEFAULT 0,
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO)))",
+  };
+}
+
 // Version 7: the items page reads each item's distribution and produced
 // lots, and the orders of a sales order, by index.
 QStringList schemaV7() {
@@ -86,7 +100,7 @@ QStringList schemaV13() {
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5},
-                                                {7, schemaV7}, {13, schemaV13}};
+                                                {6, schemaV6}, {7, schemaV7}, {13, schemaV13}};
   return list;
 }
 

@@ -31,8 +31,8 @@ void registerPkgOrdemVendaPagamento(Session& session);
 // ZELTA_PCP.PKG_PARAMETROS (FORMATA_COD_RASTREABILIDADE).
 void registerPkgParametros(Session& session);
 
-// ZELTA_PCP.PKG_TABELA_PCP (GERA_ITEM_ENCOMENDA).
-void registerPkgTabelaPcp(Session& session);
+// ZELTA_PCP.PKG_TABELA_PCP.GERA_ITEM_ENCOMENDA.
+void registerPkgTabelaPcpCustomerOrder(Session& session);
 
 // ZELTA_PCP.PKG_TABELA_PCP.COPIAR_ORDEM_PRODUCAO.
 void registerPkgTabelaPcpCopy(Session& session);
@@ -43,5 +43,9 @@ void registerPkgLoteAbate(Session& session);
 
 // ZELTA.TRANSFORMA_NUMERO_HORA, TRANSFORMA_HORA_SEGUNDOS, TRANSFORMA_HORA_MINUTO.
 void registerHourConversions(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP (FECHAR_ORDEM_PRODUCAO, REABRIR_ORDEM_PRODUCAO,
+// CALC_FICHA_TECNICA_CONSUMIDO, CALC_FICHA_TECNICA_CONSUM_PARC).
+void registerPkgTabelaPcp(Session& session);
 
 }  // namespace pcp::plantdb::server

@@ -50,6 +50,7 @@ void installOn(sqlite3* handle) {
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
   registerPkgTabelaPcp(session);
+  registerPkgTabelaPcpCustomerOrder(session);
   registerPkgTabelaPcpCopy(session);
   registerPkgLoteAbate(session);
   registerHourConversions(session);
