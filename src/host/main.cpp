@@ -23,6 +23,7 @@
 #include "host/Login.h"
 #include "host/ModuleLoader.h"
 #include "plantdb/PlantDatabase.h"
+#include "plantdb/server/ServerSide.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ int showScreen(pcp::host::ModuleLoader& module, const pcp::host::HostOptions& op
 }
 
 int run(const pcp::host::HostOptions& options) {
+  // Connections the module opens by itself (the user-approval dialog's test
+  // of a typed password) are sessions on the plant too.
+  pcp::plantdb::installServerSideOnNewConnections();
   if (!QFileInfo::exists(options.databasePath)) {
     std::printf("Creating the demo plant database %s ...\n", qPrintable(options.databasePath));
     std::fflush(stdout);

@@ -6,14 +6,17 @@
 //     it opens on its rows (detail: the order detail form; editors: the
 //     customer-order production details), on the tab the
 //     host's OPENING TAB session parameter names, if any; the detail form
-//     gets the editors src/editors offers;
+//     gets the editors src/editors offers; the mother-order form (editors) and the copy dialog (copy);
 //   - the documents a cost closing posts (integration): the screen's
 //     webhooks, waiting in the Qt wait window.
 
 #include "accounting/InconsistencyList.h"
+#include "copy/CopyDialogFactory.h"
 #include "detail/OrderDetailFactory.h"
 #include "editors/CustomerOrderDetails.h"
+#include "editors/ClosingDialogFactories.h"
 #include "editors/EditorFactories.h"
+#include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/SearchDialogs.h"
 #include "integration/WebhookPoster.h"
 #include "integration/WebhookWaitView.h"
@@ -35,9 +38,12 @@ ModuleFactories defaultModuleFactories() {
       return detail::createOrderDetail(screen, editors);
     };
     forms.customerOrderDetails = editors::customerOrderDetailsFactory();
+    forms.motherOrder = [](scheduling::SchedulingScreen& screen) { return editors::mother::createMotherOrder(screen); };
+    forms.copyDialog = [](scheduling::SchedulingScreen& screen) { return copy::createCopyDialog(screen); };
     forms.webhooks = [](scheduling::SchedulingScreen& screen) {
       return integration::createWebhookPosting(screen.connection(), integration::dialogWebhookWait());
     };
+    editors::plugClosingDialogs(forms);
     const auto& dataModule = moduleObjects().dataModuleLibrary;
     const QString openingTab = dataModule ? dataModule->parameters().value(QStringLiteral("OPENING TAB")) : QString();
     return scheduling::createSchedulingScreen(connection, interaction, std::move(forms),

@@ -11,6 +11,7 @@
 
 #include "framework/detail/DetailForm.h"
 #include "scheduling/WebhookPosting.h"
+#include "scheduling/ClosingPorts.h"
 
 namespace pcp::scheduling {
 
@@ -78,6 +79,14 @@ struct SchedulingForms {
   // "OP" buttons of the customer-order lists are disabled.
   std::function<std::unique_ptr<CustomerOrderDetailsPort>(SchedulingScreen&, double sequencialPedido)>
       customerOrderDetails;
+  // The closing commands' dialogs (scheduling/ClosingPorts.h). An empty slot
+  // makes the command that needs it unavailable.
+  std::function<std::unique_ptr<ClosingDateDialogPort>(SchedulingScreen&)> closingDate;
+  std::function<std::unique_ptr<InputsWithoutStockDialogPort>(SchedulingScreen&)> inputsWithoutStock;
+  std::function<std::unique_ptr<ApprovalDialogPort>(SchedulingScreen&)> approval;
+  // ExibeConsumoDentroOP; until it is plugged in "Insumos" is disabled.
+  std::function<std::unique_ptr<ConsumptionListPort>(SchedulingScreen&)> consumption;
+  std::function<std::unique_ptr<PartialClosingDialogPort>(SchedulingScreen&, PartialClosingHost&)> partialClosing;
 };
 
 }  // namespace pcp::scheduling

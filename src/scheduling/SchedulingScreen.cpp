@@ -34,7 +34,8 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
       saveRules_(connection, interaction),
       orderSheet_(connection, interaction),
       customerOrders_(connection, interaction),
-      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }) {
+      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }),
+      closing_(std::make_unique<OrderClosing>(*this)) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
                      {"CODIGO_EMPRESA", FieldType::Integer},
                      {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
@@ -375,12 +376,22 @@ void SchedulingScreen::setForms(SchedulingForms forms) {
   }
   customerOrders_.setDetailsOpener(std::move(opener));
   orderCommands_.setForms(std::move(forms));
+  // The closing commands run the screen's own routines once the dialogs they
+  // open are plugged in; the cost closing opens none of its own.
+  const SchedulingForms& plugged = orderCommands_.forms();
+  commands_.setHandler(SchedulingCommand::Encerrar,
+                       plugged.closingDate ? std::function<void()>([this] { closing_->B_EncerrarClick(); }) : nullptr);
+  commands_.setHandler(SchedulingCommand::Insumos,
+                       plugged.consumption ? std::function<void()>([this] { closing_->B_InsumosClick(); }) : nullptr);
+  commands_.setHandler(SchedulingCommand::Fechar, [this] { closing_->b_fecharClick(); });
   afterScroll();
 }
 
 OrderDetailPort* SchedulingScreen::orderDetail() { return orderCommands_.orderDetail(); }
 
 MotherOrderPort* SchedulingScreen::motherOrder() { return orderCommands_.motherOrder(); }
+
+const SchedulingForms& SchedulingScreen::forms() const { return orderCommands_.forms(); }
 
 void SchedulingScreen::onNovo() { orderCommands_.novo(); }
 

@@ -20,6 +20,7 @@
 #include "framework/browse/BrowseForm.h"
 #include "scheduling/CostClosing.h"
 #include "scheduling/CustomerOrderProduction.h"
+#include "scheduling/OrderClosing.h"
 #include "scheduling/OrderCommands.h"
 #include "scheduling/OrderSaveRules.h"
 #include "scheduling/OrderSheet.h"
@@ -56,6 +57,12 @@ class SchedulingScreen : public framework::BrowseForm {
   // Null when no factory was plugged in.
   OrderDetailPort* orderDetail();
   MotherOrderPort* motherOrder();
+  // The forms and dialogs plugged in.
+  const SchedulingForms& forms() const;
+  // The closing routines (Encerrar, Fechar, Insumos) on MainTable's rows.
+  OrderClosing& closing() { return *closing_; }
+  // A command's caption as the closing routines' button (btnFechar).
+  CaptionSink commandCaption(SchedulingCommand c);
 
   // FormShow: the template's show, then the lines, parameters, tabs, dates
   // and the first locate.
@@ -261,6 +268,7 @@ class SchedulingScreen : public framework::BrowseForm {
   CustomerOrderProduction customerOrders_;
   // Last: the forms it owns go before the datasets they work on.
   OrderCommands orderCommands_;
+  std::unique_ptr<OrderClosing> closing_;
 };
 
 using TF_ProgramacaoOrdemProducao = SchedulingScreen;

@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 
+#include "db/Query.h"
 #include "scheduling/SchedulingScreen.h"
 
 namespace pcp::scheduling {
@@ -93,11 +94,25 @@ void SchedulingScreen::setarCaptionBotaoFechar() {
   in.hasOrder = orders.currentRow() >= 0 && !isMotherRow();
   if (in.hasOrder) {
     in.order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
-    in.fechada = !orders.isNull(QStringLiteral("DATA_FECHAMENTO"));
+    // As stored: a cost closing or reopening the detail form ran on this
+    // row has not been read into it.
+    in.fechada = !db::Query::scalar(connection(),
+                                    QStringLiteral("/*PRG# 7173*/ SELECT DATA_FECHAMENTO FROM ZELTA_PCP.TABELA_PCP "
+                                                   "WHERE ID_TABELA_PCP = :ID_TABELA_PCP"),
+                                    {{QStringLiteral("ID_TABELA_PCP"), in.order}})
+                      .isNull();
     in.permiteFecharElaboracao = hasLine() && linhas_.flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
   }
   commands_.setarCaptionBotaoFechar(connection(), in);
   Q_EMIT screenChanged();
+}
+
+CaptionSink SchedulingScreen::commandCaption(SchedulingCommand c) {
+  return {[this, c] { return command(c).caption; },
+          [this, c](const QString& caption) {
+            look(c).caption = caption;
+            Q_EMIT screenChanged();
+          }};
 }
 
 QString SchedulingScreen::costClosingCaption(CostClosing action) { return SchedulingCommands::costClosingCaption(action); }

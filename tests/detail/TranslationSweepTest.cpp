@@ -23,12 +23,22 @@
 #include "accounting/InconsistencyList.h"
 #include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
+#include "editors/item/ItemEditorForm.h"
+#include "detail/ClosingPage.h"
+#include "detail/OrderDetailView.h"
+#include "editors/ApprovalDialog.h"
+#include "editors/ClosingDateDialog.h"
+#include "editors/InputsWithoutStockDialog.h"
+#include "editors/PartialClosingDialog.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
 #include "framework/report/Preview.h"
 #include "framework/report/Relatorio_Default5.h"
+#include "copy/CopyDialog.h"
+#include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/MultiSelectSearchForm.h"
 #include "module/ErrorBox.h"
 #include "module/LanguageDispatcher.h"
@@ -131,7 +141,9 @@ bool intendedlySame(const Caption& caption, Language language) {
   const auto sameText = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && caption.text == QString::fromUtf8(e.text);
   };
-  const QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  // A tab widget's page stack is Qt's, the pages on it are the window's.
+  path.removeAll(QStringLiteral("qt_tabwidget_stackedwidget"));
   const auto dataWidget = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && std::any_of(path.begin(), path.end(), [&](const QString& name) {
              return name.startsWith(QString::fromUtf8(e.text));
@@ -216,10 +228,13 @@ class TranslationSweep : public DetailFixture {
 
   Captions detailDialog(qlonglong order, qlonglong line) {
     openLine(line);
+    if (addItemsPage_) form->addPage(std::make_unique<detail::ItensPage>(*form));
     Captions captions;
     editOrder(order, [&](detail::OrderDetailForm& f) { captions = modalFormCaptions(f); });
     return captions;
   }
+
+  bool addItemsPage_ = false;
 };
 
 TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
@@ -230,6 +245,50 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemsPage) {
+  addItemsPage_ = true;
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(2, kLinhaIndustrializados); });
+}
+
+TEST_F(TranslationSweep, TheItemEditor) {
+  editors.item = [this](detail::OrderDetailForm& detalhe) {
+    return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
+  };
+  expectNoPortugueseLeft("the item editor", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ItensPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      person.answerModal([&](ui::ModalForm& editor) {
+        captions = modalFormCaptions(editor);
+        return false;
+      });
+      f.page<detail::ItensPage>()->b_addItemClick();
+    });
+    EXPECT_FALSE(captions.isEmpty()) << "the item editor did not open";
+    return captions;
+  });
+}
+
+TEST_F(TranslationSweep, TheOrderDetailsClosingPage) {
+  run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, MOVIMENTACAO_PRODUCAO) "
+      "VALUES (1, '1', 'Picanha', 'A'), (2, '2', 'Cupim', 'M')");
+  run("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE_PRODUZIR, TIPO_UNIDADE_MEDIDA) VALUES (11, 1, 1, 10, 'P'), (12, 1, 2, 5, 'P')");
+  expectNoPortugueseLeft("the order detail's closing page", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ClosingPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      const auto dialog = f.createDialog(nullptr);
+      auto& view = static_cast<detail::OrderDetailView&>(*dialog);
+      view.pageControl()->setCurrentWidget(view.page(detail::DetailPage::Fechamento));
+      captions = shownDialog(*dialog);
+    });
+    return captions;
+  });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
@@ -292,6 +351,44 @@ TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
   });
 }
 
+// The closing commands' dialogs.
+TEST_F(TranslationSweep, TheClosingDialogs) {
+  struct Host : scheduling::PartialClosingHost {
+    explicit Host(const db::Connection& c)
+        : list(c, QStringLiteral("SELECT ID_TABELA_PCP_ENCERRAMENTO, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+                                 "TIPO_ENCERRAMENTO SITUACAO, DATA_FECHAMENTO, USUARIO_FECHAMENTO "
+                                 "FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO")) {
+      list.open();
+    }
+    qlonglong idTabelaPcp() const override { return 1; }
+    db::Dataset& Q_Encerramento() override { return list; }
+    void reabrirEncerramentos() override {}
+    void inserirEncerramentoParcial(const QString&, const QDate&) override {}
+    bool encerrarReabrirOP(const QDate&) override { return false; }
+    void atualizaInsumos(bool) override {}
+    void excluirEncerramentoAtual() override {}
+    db::Dataset list;
+  };
+  expectNoPortugueseLeft("the closing date dialog", [&] {
+    editors::ClosingDateDialog dialog(person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the inputs without stock", [&] {
+    editors::InputsWithoutStockDialog dialog(connection, person);
+    dialog.VerificaInsumosSemEstoque(1);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the user approval", [&] {
+    editors::ApprovalDialog dialog(connection, person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the partial closing dialog", [&] {
+    Host host(connection);
+    editors::PartialClosingDialog dialog(connection, person, host);
+    return modalFormCaptions(dialog);
+  });
+}
+
 // The listing's title and the frame every printed page carries.
 TEST_F(TranslationSweep, ThePrintedPage) {
   expectNoPortugueseLeft("the printed page", [&] {
@@ -335,6 +432,38 @@ TEST_F(TranslationSweep, OrderValuesAreTranslatedForDisplayOnly) {
     EXPECT_TRUE(orders.text(QStringLiteral("NUMERO_DESCRICAO_OP")).contains(QString::fromUtf8(c.process)));
   }
   EXPECT_EQ(services::orders::shownWords(QStringLiteral("Dianteiro")), "Dianteiro") << "a family's name is data";
+}
+
+// The mother-order form on a mother with an order, and the copy dialog on it.
+TEST_F(TranslationSweep, TheMotherOrderFormAndTheCopyDialog) {
+  addMother(50, kLinhaDesossa, QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = 50 WHERE ID_TABELA_PCP = 1"));
+  expectNoPortugueseLeft("the mother-order form", [&] {
+    showScreen();
+    showLine(kLinhaDesossa);
+    scheduling::SchedulingForms forms;
+    forms.motherOrder = [this](scheduling::SchedulingScreen& s) {
+      return editors::mother::createMotherOrder(s, search.get());
+    };
+    screen->setForms(std::move(forms));
+    screen->MainTable().moveTo(rowOf(50, true));
+    Captions captions;
+    person.answerModal([&](ui::ModalForm& form) {
+      captions = modalFormCaptions(form);
+      return false;
+    });
+    screen->B_AlteraClick();
+    return captions;
+  });
+  expectNoPortugueseLeft("the copy dialog", [&] {
+    copy::CopySettings settings;
+    settings.idLinhaProducao = kLinhaDesossa;
+    copy::CopyDialog dialog(connection, person, settings, search.get());
+    dialog.setOrdemOrigem(1);
+    dialog.FormShow();
+    dialog.EdOrdemOrigemExit();
+    return modalFormCaptions(dialog);
+  });
 }
 
 }  // namespace

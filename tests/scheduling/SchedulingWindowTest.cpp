@@ -206,9 +206,11 @@ TEST_F(SchedulingWindow, CommandsStayDisabledUntilWhatTheyRunIsPluggedIn) {
   showView(kLinhaIndustrializados);
   scheduling::SchedulingScreen& s = view->screen();
   ASSERT_TRUE(s.marcarLinha(rowOf(1), true));
-  const QList<SchedulingCommand> unbuilt{SchedulingCommand::LiberarOP, SchedulingCommand::Fechar,
-                                         SchedulingCommand::Encerrar, SchedulingCommand::Insumos,
-                                         SchedulingCommand::GerarConsumo};
+  // The cost closing opens no dialog of its own: it runs once the screen has
+  // its forms. Closing production and the inputs wait for their dialogs.
+  EXPECT_TRUE(view->command(SchedulingCommand::Fechar)->isEnabled());
+  const QList<SchedulingCommand> unbuilt{SchedulingCommand::LiberarOP, SchedulingCommand::Encerrar,
+                                         SchedulingCommand::Insumos, SchedulingCommand::GerarConsumo};
   for (SchedulingCommand c : unbuilt) {
     QAction* action = view->command(c);
     EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();

@@ -64,9 +64,43 @@ QStringList schemaV5() {
   };
 }
 
+// Version 6: the stock balance per company, material and warehouse, which
+// the cost closing compares an order's consumption with (no row: nothing in
+// stock).
+QStringList schemaV6() {
+  return {
+      R"(CREATE TABLE ZELTA_MAT.SALDO_ESTOQUE (
+        CODIGO_EMPRESA INTEGER NOT NULL,
+        CODIGO_MATERIAL TEXT NOT NULL,
+        CODIGO_ALMOXARIFADO INTEGER NOT NULL,
+        QUANTIDADE REAL NOT NULL DEFAULT 0,
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO)))",
+  };
+}
+
+// Version 7: the items page reads each item's distribution and produced
+// lots, and the orders of a sales order, by index.
+QStringList schemaV7() {
+  return {
+      "CREATE INDEX ZELTA_VEN.IX_ITEM_DISTRIBUICAO_OV ON ZELTA_VEN.ITEM_DISTRIBUICAO_PRODUCAO "
+      "(ID_ORDEM_VENDA, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)",
+      "CREATE INDEX ZELTA_PCP.IX_TABELA_PCP_OV ON ZELTA_PCP.TABELA_PCP (ID_ORDEM_VENDA)",
+      "CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ITEM ON ZELTA_PCP.LOTE_ENTRADA (ID_ITEM_TABELA_PCP, PRODUCAO, PESO)",
+  };
+}
+
+// Version 13: a reprocessing order may print the slaughter date on the labels
+// it produces (off unless a plant switches it on).
+QStringList schemaV13() {
+  return {
+      "ALTER TABLE ZELTA.CONFIG_ZELTA ADD COLUMN PERMITE_DATA_ABATE_IMPRES_ETQ INTEGER DEFAULT 0",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5}};
+  static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5},
+                                                {6, schemaV6}, {7, schemaV7}, {13, schemaV13}};
   return list;
 }
 
