@@ -20,13 +20,19 @@
 #include <functional>
 
 #include "DetailFixture.h"
+#include "accounting/InconsistencyList.h"
+#include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
+#include "editors/item/ItemEditorForm.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
 #include "framework/report/Preview.h"
 #include "framework/report/Relatorio_Default5.h"
+#include "copy/CopyDialog.h"
+#include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/MultiSelectSearchForm.h"
 #include "module/ErrorBox.h"
 #include "module/LanguageDispatcher.h"
@@ -129,7 +135,9 @@ bool intendedlySame(const Caption& caption, Language language) {
   const auto sameText = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && caption.text == QString::fromUtf8(e.text);
   };
-  const QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  // A tab widget's page stack is Qt's, the pages on it are the window's.
+  path.removeAll(QStringLiteral("qt_tabwidget_stackedwidget"));
   const auto dataWidget = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && std::any_of(path.begin(), path.end(), [&](const QString& name) {
              return name.startsWith(QString::fromUtf8(e.text));
@@ -214,10 +222,13 @@ class TranslationSweep : public DetailFixture {
 
   Captions detailDialog(qlonglong order, qlonglong line) {
     openLine(line);
+    if (addItemsPage_) form->addPage(std::make_unique<detail::ItensPage>(*form));
     Captions captions;
     editOrder(order, [&](detail::OrderDetailForm& f) { captions = modalFormCaptions(f); });
     return captions;
   }
+
+  bool addItemsPage_ = false;
 };
 
 TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
@@ -228,6 +239,31 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemsPage) {
+  addItemsPage_ = true;
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(2, kLinhaIndustrializados); });
+}
+
+TEST_F(TranslationSweep, TheItemEditor) {
+  editors.item = [this](detail::OrderDetailForm& detalhe) {
+    return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
+  };
+  expectNoPortugueseLeft("the item editor", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ItensPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      person.answerModal([&](ui::ModalForm& editor) {
+        captions = modalFormCaptions(editor);
+        return false;
+      });
+      f.page<detail::ItensPage>()->b_addItemClick();
+    });
+    EXPECT_FALSE(captions.isEmpty()) << "the item editor did not open";
+    return captions;
+  });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
@@ -278,6 +314,18 @@ TEST_F(TranslationSweep, TheFrameworksDialogs) {
   });
 }
 
+TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
+  expectNoPortugueseLeft("the customer-order production details", [&] {
+    editors::CustomerOrderDetails details(connection, 1);
+    return modalFormCaptions(details);
+  });
+  expectNoPortugueseLeft("the accounting inconsistency list", [&] {
+    accounting::InconsistencyList list(connection, person);
+    list.Q_Inconsistencia().open();
+    return modalFormCaptions(list);
+  });
+}
+
 // The listing's title and the frame every printed page carries.
 TEST_F(TranslationSweep, ThePrintedPage) {
   expectNoPortugueseLeft("the printed page", [&] {
@@ -321,6 +369,38 @@ TEST_F(TranslationSweep, OrderValuesAreTranslatedForDisplayOnly) {
     EXPECT_TRUE(orders.text(QStringLiteral("NUMERO_DESCRICAO_OP")).contains(QString::fromUtf8(c.process)));
   }
   EXPECT_EQ(services::orders::shownWords(QStringLiteral("Dianteiro")), "Dianteiro") << "a family's name is data";
+}
+
+// The mother-order form on a mother with an order, and the copy dialog on it.
+TEST_F(TranslationSweep, TheMotherOrderFormAndTheCopyDialog) {
+  addMother(50, kLinhaDesossa, QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = 50 WHERE ID_TABELA_PCP = 1"));
+  expectNoPortugueseLeft("the mother-order form", [&] {
+    showScreen();
+    showLine(kLinhaDesossa);
+    scheduling::SchedulingForms forms;
+    forms.motherOrder = [this](scheduling::SchedulingScreen& s) {
+      return editors::mother::createMotherOrder(s, search.get());
+    };
+    screen->setForms(std::move(forms));
+    screen->MainTable().moveTo(rowOf(50, true));
+    Captions captions;
+    person.answerModal([&](ui::ModalForm& form) {
+      captions = modalFormCaptions(form);
+      return false;
+    });
+    screen->B_AlteraClick();
+    return captions;
+  });
+  expectNoPortugueseLeft("the copy dialog", [&] {
+    copy::CopySettings settings;
+    settings.idLinhaProducao = kLinhaDesossa;
+    copy::CopyDialog dialog(connection, person, settings, search.get());
+    dialog.setOrdemOrigem(1);
+    dialog.FormShow();
+    dialog.EdOrdemOrigemExit();
+    return modalFormCaptions(dialog);
+  });
 }
 
 }  // namespace

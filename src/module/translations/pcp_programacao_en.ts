@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>GrupoProcesso</name>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation>Operation not allowed! The Process is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found or not set up on the Production Line. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Items to produce were already added for Process Group &quot;%1&quot;; only processes of this group may be added. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Raw materials were already added for Process Group &quot;%1&quot;; only processes of this group may be added. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>Interaction</name>
     <message>
         <source>Confirmação</source>
@@ -175,6 +194,100 @@
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Registros:</source>
+        <translation>Records:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistency List</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Customer Order Production Details</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default5</name>
     <message>
         <source>Emissão:</source>
@@ -183,6 +296,497 @@
     <message>
         <source>Página:</source>
         <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TabItensProduzir</name>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation>ATTENTION! The Counter Mark is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation>ATTENTION! The production priority is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation>ATTENTION! A product &quot;%1&quot; with priority &quot;%2&quot; already exists in this production order. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>Attention! Minimum pieces not entered on the Additional Parameters tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>Attention! Maximum pieces not entered on the Additional Parameters tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>Attention! Minimum Weight Limit not entered on the Additional Parameters tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>Attention! Maximum Weight Limit not entered on the Additional Parameters tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Label Date! The date must be on or after the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Production Date! The date must be on or after the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation>Attention! Pallet labels cannot be printed on a Production Line with Slaughter Lot Control active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation>Attention! Pallet Label is ticked but no production quantity was entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation>Attention! Automatic Addressing is ticked but no Address was entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation>Attention! An Address was entered but Automatic Addressing is not ticked!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation>ATTENTION! The address cannot be used because it is blocked for the Reason: &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation>The Label Date cannot be more than ( %1) days after the Production Date, as set on the Production Line. Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
+        <translation>Attention! Enter the Language on the &quot;Label Layouts&quot; tab</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
+        <translation> Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
+        <translation>There is no Production Distribution registered for company (%1)</translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
+        <translation>The quantity distributed in the Sales Order (%1) is less than the quantity to produce entered(%2)</translation>
+    </message>
+    <message>
+        <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation>Sales Order (%1) uses Pre-Payment as &quot;Production&quot; and has no advance payment order linked!</translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
+        <translation>The destination Sales Order uses Pre-Payment as &quot;Production&quot; and the advance paid does not match the %1% of the payment terms! Advance Calculated R$%2 Advance Paid R$%3</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
+        <translation>Attention! The sum of the Items to Produce %1 %2 cannot exceed the %3 %2 given on the counter mark! </translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation>Attention! The item product differs from the counter mark product! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation>Attention! The item Sales Order differs from the counter mark one! </translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
+        <translation>The quantity to produce exceeded the quantity scheduled for this Sales Order!</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
+        <translation>The &quot;Sales Order&quot; cannot be changed: items were already Produced!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation>Product not registered. Enter a product for the production order.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
+Verifique o cadastro de produtos.</source>
+        <translation>Operation not allowed. This product is blocked: </translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation> Attention: Quantity to produce is less than the Quantity produced! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>Operation not Allowed!</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
+        <translation>Lot not allowed! Use lots of the &quot;Production&quot; kind.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
+        <translation>Lot not allowed! Use lots of the &quot;Reprocessing&quot; kind.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
+        <translation>Lot not allowed! Use lots of the &quot;Reclassification&quot; kind.</translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation>The Logistics Code field only takes the values 0 to 9! </translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
+        <translation>The setting &quot;Print slaughter date at production exit for reprocessing orders&quot; cannot be changed: %1 pieces were produced.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+Enter a production date on or after %1 (schedule date minus %2 days)</translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation>Attention! Default Head Label Layout not entered! </translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Pallet Label Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation>Attention! This product is set up for &quot;Grouped by Lot&quot; movements. Pallet labels must be ticked in the additional parameters. Please check!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>The Secondary Head Layout cannot be entered without the Default Head Layout! Please check! </translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>The Secondary Head Layout cannot be the Default Head Layout! Please check! </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Product %1 - %2 has no item set up as &quot;Raw Material&quot; in its Technical Sheet. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Product %1 - %2 has more than one item set up as &quot;Raw Material&quot; in its Technical Sheet. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation>Operation not allowed! The Destination Production Line is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation>Operation not allowed! The Destination Process is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation>Operation not allowed! The Destination Process is not set up for Automatic Entry. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>Operation not Allowed! This P.O. is Active in Production Control.</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the Sales Order is required for production!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Customer order not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade a produzir não pode ser maior que a quantidade encomenda do pedido (%1). Por favor verifique.</source>
+        <translation>ATTENTION! The quantity to produce cannot exceed the quantity ordered (%1). Please check.</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>For this Sales Order Destination the quantity to produce must be given in KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>Attention! The Quantity to Produce cannot exceed the Sales Order Destination quantity!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
+        <translation>Attention! This P.O. requires a Slaughter Lot on the &quot;Raw Material&quot; tab</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
+        <translation><byte value="xd"/>Do you want to enter the Slaughter Lot for Raw Material %1-%2?</translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation>This Production line needs the Raw Material first</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>Select the item(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> Deletion not allowed: item already produced!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> Deletion not allowed: internal labels were printed!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> Some items were not deleted because they are already produced!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: %1</source>
+        <translation>Updating the tare of the selected items failed. Error: %1</translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>Box Tare change finished!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>Attention! Only the Shifts given on the Production Order can be changed.</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Edit Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Change Box Tare</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Consulta Itens</source>
+        <translation>View Items</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialog</name>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Production Line does not exist or is inactive</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Production Date! The Date must be on or after the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+Enter a production date on or after %1 (schedule date minus %2 days)</translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>Invalid production order!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The schedule date is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied because they appear in more than one item.<byte value="xd"/>The products are listed below: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATTENTION: This Production Order cannot be copied: problems with the yield family registration!<byte value="xd"/>The products are listed below: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied! Product(s) not registered for the yield family!<byte value="xd"/>The products are listed below: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>No Production Order was selected to be copied! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção %1 ?</source>
+        <translation>Copy production order(s) %1?</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialogView</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copy Production Order...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Source Production Order</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copy Raw Material</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>More than one Copy</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F3)</source>
+        <translation>Search (F3)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +992,631 @@
     <message>
         <source>Encerrar Produção</source>
         <translation>End Production</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorForm</name>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>Attention! Cold room not found or not of the connected company. Please check!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>Cold room code not registered in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>Attention! Enter a cold room!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>Attention! The cold room must be entered!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation>Location not registered in the system, not in the production warehouse %1 set on the production line, or not active! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>Do you want to update the Traceability field?</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the sales order must be entered for production!</translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>The sales order must be entered! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>The product must be entered! </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo Produto!</source>
+        <translation>Attention! The Product field must be entered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Customer order not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por favor verifique.</source>
+        <translation>ATTENTION! The customer order has no quantity left to produce for this product. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation>Operation not allowed! </translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>Product not registered for the yield family! Check the product or line record.</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: %1</source>
+        <translation>No line origin registered for line: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorView</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Production Order Items</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Production Priority</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Quantity to Produce</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Customer Order</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Label Registration</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Logistics Code</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Label  Date</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Counter Mark</translation>
+    </message>
+    <message>
+        <source>Formato Data</source>
+        <translation>Date Format</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf-life Days</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dias Congelamento</source>
+        <translation>Freezing Days</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Deboning Traceability Factor</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Minimum Weight</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Peças Mínimo</source>
+        <translation>Minimum Pieces</translation>
+    </message>
+    <message>
+        <source>Peças Máximo</source>
+        <translation>Maximum Pieces</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Tertiary</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold Room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Destination Production Line</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Destination Process</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilograms</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Boxes Produced</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilograms Produced</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Print Traceability</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Print Production Date</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Print Expiry</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Print the slaughter date at production exit for reprocessing orders</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Assign Location Automatically</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generate automatic consumption in another production order</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Separate pallet for simultaneous production</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Print pallet label</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Change Tare</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Standard Tare</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Add Counter Mark</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Additional Parameters</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderForm</name>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Qty Consumed</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Skip Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Skip Label Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Reception Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Farmer</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Qty Produced</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Changes Allowed</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The schedule date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>Registro alterado ou excluído por outro usuário.</source>
+        <translation>Record changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Delete the selected record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderView</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Parent Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Parent Order</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Created On</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closed By</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related POs</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Cabeças:</source>
+        <translation>Heads:</translation>
     </message>
 </context>
 <context>
@@ -774,6 +2003,85 @@
     </message>
 </context>
 <context>
+    <name>pcp::scheduling::CustomerOrderProduction</name>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled Date</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>% Produto</source>
+        <translation>% Product</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>Attention! Products of different yield families may not be selected together</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Select at least one item to schedule into the PO.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido %1 está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation>Attention! Order %1 has incomplete production. Release it for shipping?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) %1 liberado(s) para expedição com sucesso!</source>
+        <translation>Order(s) %1 released for shipping successfully!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::scheduling::OrderCommands</name>
     <message>
         <source>Deseja excluir a OP Mãe %1?</source>
@@ -813,6 +2121,149 @@
     <message>
         <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
         <translation>Receipt not registered or it does not belong to the production order&apos;s company!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderSheet</name>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Production Schedule</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Skip Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Skip Reading</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Products to Produce</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Ref. Cliente</source>
+        <translation>Customer Ref.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Estimativa</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Production Line:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Scheduled Date:</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +2589,54 @@ Situation: %4</translation>
     <message>
         <source>Marcadas:</source>
         <translation>Ticked:</translation>
+    </message>
+    <message>
+        <source>a Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>In Production</translation>
+    </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Release for Shipping</translation>
+    </message>
+    <message>
+        <source>Família / Produto</source>
+        <translation>Family / Product</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Schedule customer order into the PO</translation>
+    </message>
+    <message>
+        <source>Liberar</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Release Orders for Shipping</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Programado:</source>
+        <translation>Planned:</translation>
+    </message>
+    <message>
+        <source>Produzido:</source>
+        <translation>Produced:</translation>
+    </message>
+    <message>
+        <source>Máx.:</source>
+        <translation>Max.:</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,25 @@ QStringList schemaV5() {
   };
 }
 
+// Version 7: the items page reads each item's distribution and produced
+// lots, and the orders of a sales order, by index.
+QStringList schemaV7() {
+  return {
+      "CREATE INDEX ZELTA_VEN.IX_ITEM_DISTRIBUICAO_OV ON ZELTA_VEN.ITEM_DISTRIBUICAO_PRODUCAO "
+      "(ID_ORDEM_VENDA, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)",
+      "CREATE INDEX ZELTA_PCP.IX_TABELA_PCP_OV ON ZELTA_PCP.TABELA_PCP (ID_ORDEM_VENDA)",
+      "CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ITEM ON ZELTA_PCP.LOTE_ENTRADA (ID_ITEM_TABELA_PCP, PRODUCAO, PESO)",
+  };
+}
+
+// Version 13: a reprocessing order may print the slaughter date on the labels
+// it produces (off unless a plant switches it on).
+QStringList schemaV13() {
+  return {
+      "ALTER TABLE ZELTA.CONFIG_ZELTA ADD COLUMN PERMITE_DATA_ABATE_IMPRES_ETQ INTEGER DEFAULT 0",
+  };
+}
+
 // Version 12: the scheduling screen lists a line's orders of a period from
 // this index alone. Orders of one line and month lie scattered over the whole
 // table; read through the narrow (line, day) index, every listed order cost a
@@ -86,7 +105,7 @@ QStringList schemaV12() {
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5},
-                                                {12, schemaV12}};
+                                                {7, schemaV7}, {12, schemaV12}, {13, schemaV13}};
   return list;
 }
 

@@ -49,6 +49,12 @@ void installOn(sqlite3* handle) {
   registerPkgInconsistenciaContabil(session);
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
+  registerPkgTabelaPcp(session);
+  registerPkgTabelaPcpCopy(session);
+  registerPkgLoteAbate(session);
+  registerHourConversions(session);
+  registerPkgOrdemVendaPagamento(session);
+  registerPkgParametros(session);
   createSessionTables(handle);
 }
 
