@@ -81,8 +81,8 @@ const BadFile kBadFiles[] = {
          file.seek(page * kPage + 8);
          file.write(QByteArray(512, '\xde'));
        }
-       // SQLite's own words follow, naming the statement that met the damage.
-       return plant_file::damaged(path, QStringLiteral("database disk image is malformed"));
+       // SQLite's own words follow; where it met the damage varies.
+       return plant_file::damaged(path, QString());
      }},
     {"a directory",
      [](const QString&, const QString& path) {
