@@ -30,13 +30,13 @@
 #include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
 #include "scheduling/widgets/GroupingProxyModel.h"
+#include "support/BenchPlant.h"
 #include "support/Comparison.h"
 #include "support/RawStatement.h"
 
 namespace {
 
 constexpr int kItems = 500;
-const QString kPassword = QStringLiteral("senha-bench");
 
 // The person: silent, and the order detail form's display runs the body.
 class BenchInteraction : public pcp::ui::Interaction {
@@ -56,26 +56,8 @@ class BenchInteraction : public pcp::ui::Interaction {
   std::function<void()> whileShown;
 };
 
-struct Plant {
-  QString connection;
-  int orders = 0;
-};
-
-Plant openPlant(int orders) {
-  const pcp::plantdb::DemoOptions options{orders, 7, QDate(2025, 6, 16)};
-  const QString path = QDir::temp().filePath(QStringLiteral("pcp-detail-bench-%1.db").arg(orders));
-  const QString connection = QStringLiteral("detail_bench_%1").arg(orders);
-  const bool exists = QFileInfo::exists(path);
-  if (!exists) std::fprintf(stderr, "Generating %s (%d orders) ...\n", qPrintable(path), orders);
-  QSqlDatabase db = pcp::plantdb::openPlantDatabase({path, connection});
-  if (!exists) {
-    pcp::plantdb::seedDemoPlant(db, options);
-    pcp::plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
-  }
-  pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
-  pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
-  return {connection, orders};
-}
+using pcp::bench::Plant;
+using pcp::bench::openPlant;
 
 void exec(QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);

@@ -26,6 +26,7 @@
 #include "plantdb/demo/DemoData.h"
 #include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
+#include "support/BenchPlant.h"
 #include "support/Comparison.h"
 #include "support/RawStatement.h"
 
@@ -44,30 +45,9 @@ class SilentInteraction : public pcp::ui::Interaction {
   bool runModal(pcp::ui::ModalForm&) override { return false; }
 };
 
-const QString kPassword = QStringLiteral("senha-bench");
 
-struct Plant {
-  QString connection;
-  int orders = 0;
-};
-
-// Opens (and the first time generates) a demo plant of `orders` orders with
-// a fixed seed, logged in as the demo planner, with the clock on the demo's day.
-Plant openPlant(int orders) {
-  const pcp::plantdb::DemoOptions options{orders, 7, QDate(2025, 6, 16)};
-  const QString path = QDir::temp().filePath(QStringLiteral("pcp-scheduling-bench-%1.db").arg(orders));
-  const QString connection = QStringLiteral("scheduling_bench_%1").arg(orders);
-  const bool exists = QFileInfo::exists(path);
-  if (!exists) std::fprintf(stderr, "Generating %s (%d orders) ...\n", qPrintable(path), orders);
-  QSqlDatabase db = pcp::plantdb::openPlantDatabase({path, connection});
-  if (!exists) {
-    pcp::plantdb::seedDemoPlant(db, options);
-    pcp::plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
-  }
-  pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
-  pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
-  return {connection, orders};
-}
+using pcp::bench::Plant;
+using pcp::bench::openPlant;
 
 void screenOpen(benchmark::State& state, const Plant* plant) {
   SilentInteraction person;

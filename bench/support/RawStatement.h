@@ -31,8 +31,11 @@ inline TranslatedStatement translate(const db::Connection& connection, const QSt
   return {translated.raw().lastQuery(), translated.raw().boundValues()};
 }
 
-// Reads every row and column once; returns the rows read.
-inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement) {
+// Reads every row and column once; returns the rows read. With `keys`, also
+// collects column `keyColumn` of every row (the keys a follow-up statement
+// is run for).
+inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement, QVariantList* keys = nullptr,
+                   int keyColumn = 0) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
   if (!query.prepare(statement.sql)) throw std::runtime_error(query.lastError().text().toStdString());
@@ -45,6 +48,7 @@ inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement)
       QVariant value = query.value(column);
       benchmark::DoNotOptimize(value);
     }
+    if (keys) keys->append(query.value(keyColumn));
     ++rows;
   }
   return rows;
