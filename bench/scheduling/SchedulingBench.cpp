@@ -1,7 +1,8 @@
 // Opening the scheduling screen's orders of one line and month (its main
 // query through the screen: dataset, calculated columns, enabling) against
 // the same translated statement read with a raw QSqlQuery loop, in the same
-// run, on the demo-sized and on the bench-sized plant. The bench plant takes
+// run, on the demo-sized and on the bench-sized plant; and the three
+// customer-order lists against their raw statements on the bench plant. The bench plant takes
 // minutes to generate: it is made once into the temporary folder and reused.
 // PCP_BENCH_ORDERS sets a smaller bench plant where generating the full one
 // takes too long.
@@ -79,21 +80,9 @@ void screenOpen(benchmark::State& state, const Plant* plant) {
   state.counters["rows"] = screen.MainTable().recordCount();
 }
 
-// The same statement as the screen sends it, read column by column.
-void rawStatement(benchmark::State& state, const Plant* plant) {
-  SilentInteraction person;
-  pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
-  screen.FormShow();
-  screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
-  pcp::db::Query translated(screen.connection(), screen.MainTable().sql());
-  for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "JANELA_INICIO", "JANELA_FIM", "PERIODO_INICIO",
-                           "PERIODO_FIM", "MAE_INICIO", "MAE_FIM"}) {
-    translated.bind(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
-  }
-  translated.exec();
-  const QString sql = translated.raw().lastQuery();
-  const QVariantList binds = translated.raw().boundValues();
-  const QSqlDatabase db = QSqlDatabase::database(plant->connection);
+// Runs a translated statement with a raw QSqlQuery loop, every column of
+// every row read.
+void readRaw(benchmark::State& state, const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
   int rows = 0;
   for (auto _ : state) {
     QSqlQuery query(db);
@@ -114,6 +103,46 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
   state.counters["rows"] = rows;
 }
 
+// The same statement as the screen sends it, read column by column.
+void rawStatement(benchmark::State& state, const Plant* plant) {
+  SilentInteraction person;
+  pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
+  screen.FormShow();
+  screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
+  pcp::db::Query translated(screen.connection(), screen.MainTable().sql());
+  for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "JANELA_INICIO", "JANELA_FIM", "PERIODO_INICIO",
+                           "PERIODO_FIM", "MAE_INICIO", "MAE_FIM"}) {
+    translated.bind(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
+  }
+  translated.exec();
+  readRaw(state, QSqlDatabase::database(plant->connection), translated.raw().lastQuery(), translated.raw().boundValues());
+}
+
+const char* const kCustomerOrderLists[] = {"AProgramar", "EmProducao", "LiberarExpedicao"};
+
+// One customer-order list read again through its dataset (the read-time
+// production order text and percentages included).
+void customerOrderList(benchmark::State& state, const Plant* plant, int page) {
+  SilentInteraction person;
+  pcp::scheduling::CustomerOrderProduction orders(pcp::db::Connection::adopt(plant->connection), person);
+  const auto which = pcp::scheduling::CustomerOrderPage(page);
+  for (auto _ : state) {
+    orders.PageControl2Change(which);
+    benchmark::DoNotOptimize(orders.dataset(which).recordCount());
+  }
+  state.counters["rows"] = orders.dataset(which).recordCount();
+}
+
+// The same list's statement as it is sent, read column by column.
+void rawCustomerOrderList(benchmark::State& state, const Plant* plant, int page) {
+  SilentInteraction person;
+  const pcp::db::Connection connection = pcp::db::Connection::adopt(plant->connection);
+  pcp::scheduling::CustomerOrderProduction orders(connection, person);
+  pcp::db::Query translated(connection, orders.dataset(pcp::scheduling::CustomerOrderPage(page)).sql());
+  translated.exec();
+  readRaw(state, QSqlDatabase::database(plant->connection), translated.raw().lastQuery(), {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +161,16 @@ int main(int argc, char** argv) {
     // Per listed row only where rows outweigh the few fixed statements of a
     // locate (the demo plant lists some sixty).
     goals.push_back({screen, raw, 1.2, plant == &bench ? 15.0 : 0.0});
+  }
+  // The customer-order lists filter by no line: the bench plant's whole
+  // company is what they read.
+  for (int page = 0; page < pcp::scheduling::kCustomerOrderPageCount; ++page) {
+    const std::string suffix = std::string(kCustomerOrderLists[page]) + "/" + std::to_string(bench.orders);
+    const std::string raw = "BM_RawCustomerOrders/" + suffix;
+    const std::string list = "BM_CustomerOrders/" + suffix;
+    benchmark::RegisterBenchmark(raw.c_str(), rawCustomerOrderList, &bench, page)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(list.c_str(), customerOrderList, &bench, page)->Unit(benchmark::kMillisecond);
+    goals.push_back({list, raw, 1.2, 0.0});
   }
   return pcp::bench::runAndCompare(argc, argv, goals);
 }

@@ -32,6 +32,8 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
       funcionario_(connection, funcionarioSql()),
       tabelaMae_(connection, tabelaMaeSql()),
       saveRules_(connection, interaction),
+      orderSheet_(connection, interaction),
+      customerOrders_(connection, interaction),
       orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }),
       closing_(std::make_unique<OrderClosing>(*this)) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
@@ -270,7 +272,11 @@ void SchedulingScreen::selecionarAba(SchedulingTab tab) {
   if (!isTabVisible(tab) || tab == activeTab_) return;
   activeTab_ = tab;
   // The customer-order tab has its own queries; the others list MainTable.
-  if (tab != SchedulingTab::ProducaoEncomenda) B_LocalizaClick();
+  if (tab == SchedulingTab::ProducaoEncomenda) {
+    customerOrders_.PageControl1Change();
+  } else {
+    B_LocalizaClick();
+  }
   Ativa_Desativa_Botoes();
   Q_EMIT screenChanged();
 }
@@ -362,6 +368,13 @@ void SchedulingScreen::AtualizaGrid() {
 // ---- Orders and mother orders: OrderCommands does the work -------------------------
 
 void SchedulingScreen::setForms(SchedulingForms forms) {
+  CustomerOrderProduction::DetailsOpener opener;
+  if (forms.customerOrderDetails) {
+    opener = [this, details = forms.customerOrderDetails](double sequencialPedido) {
+      if (const auto port = details(*this, sequencialPedido)) port->exec();
+    };
+  }
+  customerOrders_.setDetailsOpener(std::move(opener));
   orderCommands_.setForms(std::move(forms));
   // The closing commands run the screen's own routines once the dialogs they
   // open are plugged in; the cost closing opens none of its own.
@@ -385,6 +398,8 @@ void SchedulingScreen::onNovo() { orderCommands_.novo(); }
 void SchedulingScreen::onAltera() { orderCommands_.altera(); }
 
 void SchedulingScreen::onExclui() { orderCommands_.exclui(); }
+
+void SchedulingScreen::btnProgramarEncomendaClick() { customerOrders_.btnProgramarEncomendaClick(selectedLine()); }
 
 bool SchedulingScreen::b_copiarClick() { return mayRun(SchedulingCommand::Copiar) && orderCommands_.copiar(); }
 

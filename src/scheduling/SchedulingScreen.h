@@ -20,8 +20,10 @@
 #include "framework/browse/BrowseForm.h"
 #include "scheduling/CostClosing.h"
 #include "scheduling/OrderClosing.h"
+#include "scheduling/CustomerOrderProduction.h"
 #include "scheduling/OrderCommands.h"
 #include "scheduling/OrderSaveRules.h"
+#include "scheduling/OrderSheet.h"
 #include "scheduling/SchedulingCommands.h"
 #include "scheduling/SchedulingPorts.h"
 #include "scheduling/PlannerLayout.h"
@@ -110,10 +112,14 @@ class SchedulingScreen : public framework::BrowseForm {
   bool runCommand(SchedulingCommand c);
   // Whether what the command runs is plugged in.
   bool isPluggedIn(SchedulingCommand c) const;
-  // The order sheet "Imprime" prints. Until it is plugged in, "Imprime"
-  // prints the generic list, and is disabled on the customer-order tab,
-  // whose rows that list does not show.
-  void setOrderSheetPrinter(std::function<void()> printer);
+  // What "Imprime" prints: the current order's sheet, never a column
+  // listing; disabled without a current order and on a mother row.
+  OrderSheet& orderSheet() { return orderSheet_; }
+
+  // ---- Customer-order production (the "Produção por encomenda" tab) ----
+  CustomerOrderProduction& customerOrders() { return customerOrders_; }
+  // btnProgramarEncomendaClick on the selected line.
+  void btnProgramarEncomendaClick();
 
   // ---- Processed-products grid ----
   bool isShiftColumnVisible(int turno) const { return shiftColumns_.at(size_t(turno - 1)); }  // 1..4
@@ -258,6 +264,8 @@ class SchedulingScreen : public framework::BrowseForm {
   // situation read back after a save): no check runs and nothing is written.
   bool memoryOnlyEdit_ = false;
   OrderSaveRules saveRules_;
+  OrderSheet orderSheet_;
+  CustomerOrderProduction customerOrders_;
   // Last: the forms it owns go before the datasets they work on.
   OrderCommands orderCommands_;
   std::unique_ptr<OrderClosing> closing_;

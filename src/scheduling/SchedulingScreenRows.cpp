@@ -69,11 +69,6 @@ void SchedulingScreen::setCommandHandler(SchedulingCommand c, std::function<void
   afterScroll();
 }
 
-void SchedulingScreen::setOrderSheetPrinter(std::function<void()> printer) {
-  commands_.setOrderSheetPrinter(std::move(printer));
-  Ativa_Desativa_Botoes();
-}
-
 bool SchedulingScreen::runCommand(SchedulingCommand c) {
   if (c == SchedulingCommand::Copiar) return b_copiarClick();
   if (c == SchedulingCommand::OPMae) return btnOPMaeClick();
@@ -83,16 +78,14 @@ bool SchedulingScreen::runCommand(SchedulingCommand c) {
 }
 
 void SchedulingScreen::adjustCommands() {
-  const bool unprinted = activeTab_ == SchedulingTab::ProducaoEncomenda && !commands_.hasOrderSheetPrinter();
-  if (isMotherRow() || unprinted) setCommandEnabled(framework::BrowseCommand::Print, false);
+  if (MainTable().currentRow() < 0 || isMotherRow()) setCommandEnabled(framework::BrowseCommand::Print, false);
 }
 
+// The template's print would list the grid; the screen prints the sheet of
+// the current order instead.
 void SchedulingScreen::onPrint() {
-  if (commands_.hasOrderSheetPrinter()) {
-    commands_.printOrderSheet();
-  } else {
-    BrowseForm::onPrint();
-  }
+  if (MainTable().currentRow() < 0 || isMotherRow()) return;
+  orderSheet_.print(MainTable().integer(QStringLiteral("ID_TABELA_PCP")));
 }
 
 void SchedulingScreen::setarCaptionBotaoFechar() {

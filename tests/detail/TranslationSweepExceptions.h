@@ -42,6 +42,19 @@ inline constexpr SweepException kSweepSameTexts[] = {
     {"Página:", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Página 1 de 1", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Mi&núsculas", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Entrega", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Pedido", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Cliente", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"OP", SweepLanguages::SpanishOnly, "Spanish spells it alike (orden de producción)"},
+    {"Un.", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Programado", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Programar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"a Programar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Liberar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Empresa", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"Documento", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"&Imprime", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
+    {"OPs Relacionadas", SweepLanguages::SpanishOnly, "Spanish spells it alike (OP: orden de producción)"},
     {"&Cancelar", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"Código", SweepLanguages::SpanishOnly, "Spanish spells it alike"},
     {"UND", SweepLanguages::SpanishOnly, "the unit of measure's abbreviation in Spanish too"},
@@ -63,6 +76,8 @@ inline constexpr SweepException kSweepDataWidgets[] = {
     {"DBLookupComboBox1", SweepLanguages::Both, "the scheduling screen's lines: their names as the plant typed them"},
     {"DBGrid1", SweepLanguages::Both, "a search's column titles: the aliases its query gives"},
     {"ComboBox1", SweepLanguages::Both, "a search's field list: the aliases its query gives"},
+    {"txt", SweepLanguages::Both, "the mother-order header's data labels: the mother's number, family and line"},
+    {"lbDescricao", SweepLanguages::Both, "the copy dialog's order and line descriptions"},
 };
 
 // Parts Qt builds and words itself, by class: whatever is inside them is

@@ -20,6 +20,8 @@
 #include <functional>
 
 #include "DetailFixture.h"
+#include "accounting/InconsistencyList.h"
+#include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
 #include "detail/OrderDetailForm.h"
 #include "editors/ApprovalDialog.h"
@@ -31,6 +33,8 @@
 #include "framework/filter/FiltroGlobal2.h"
 #include "framework/report/Preview.h"
 #include "framework/report/Relatorio_Default5.h"
+#include "copy/CopyDialog.h"
+#include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/MultiSelectSearchForm.h"
 #include "module/ErrorBox.h"
 #include "module/LanguageDispatcher.h"
@@ -320,6 +324,18 @@ TEST_F(TranslationSweep, TheClosingDialogs) {
   });
 }
 
+TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
+  expectNoPortugueseLeft("the customer-order production details", [&] {
+    editors::CustomerOrderDetails details(connection, 1);
+    return modalFormCaptions(details);
+  });
+  expectNoPortugueseLeft("the accounting inconsistency list", [&] {
+    accounting::InconsistencyList list(connection, person);
+    list.Q_Inconsistencia().open();
+    return modalFormCaptions(list);
+  });
+}
+
 // The listing's title and the frame every printed page carries.
 TEST_F(TranslationSweep, ThePrintedPage) {
   expectNoPortugueseLeft("the printed page", [&] {
@@ -363,6 +379,38 @@ TEST_F(TranslationSweep, OrderValuesAreTranslatedForDisplayOnly) {
     EXPECT_TRUE(orders.text(QStringLiteral("NUMERO_DESCRICAO_OP")).contains(QString::fromUtf8(c.process)));
   }
   EXPECT_EQ(services::orders::shownWords(QStringLiteral("Dianteiro")), "Dianteiro") << "a family's name is data";
+}
+
+// The mother-order form on a mother with an order, and the copy dialog on it.
+TEST_F(TranslationSweep, TheMotherOrderFormAndTheCopyDialog) {
+  addMother(50, kLinhaDesossa, QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = 50 WHERE ID_TABELA_PCP = 1"));
+  expectNoPortugueseLeft("the mother-order form", [&] {
+    showScreen();
+    showLine(kLinhaDesossa);
+    scheduling::SchedulingForms forms;
+    forms.motherOrder = [this](scheduling::SchedulingScreen& s) {
+      return editors::mother::createMotherOrder(s, search.get());
+    };
+    screen->setForms(std::move(forms));
+    screen->MainTable().moveTo(rowOf(50, true));
+    Captions captions;
+    person.answerModal([&](ui::ModalForm& form) {
+      captions = modalFormCaptions(form);
+      return false;
+    });
+    screen->B_AlteraClick();
+    return captions;
+  });
+  expectNoPortugueseLeft("the copy dialog", [&] {
+    copy::CopySettings settings;
+    settings.idLinhaProducao = kLinhaDesossa;
+    copy::CopyDialog dialog(connection, person, settings, search.get());
+    dialog.setOrdemOrigem(1);
+    dialog.FormShow();
+    dialog.EdOrdemOrigemExit();
+    return modalFormCaptions(dialog);
+  });
 }
 
 }  // namespace

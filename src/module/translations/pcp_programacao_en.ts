@@ -175,6 +175,100 @@
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Registros:</source>
+        <translation>Records:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistency List</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Customer Order Production Details</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default5</name>
     <message>
         <source>Emissão:</source>
@@ -183,6 +277,118 @@
     <message>
         <source>Página:</source>
         <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialog</name>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Production Line does not exist or is inactive</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Production Date! The Date must be on or after the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+Enter a production date on or after %1 (schedule date minus %2 days)</translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>Invalid production order!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The schedule date is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied because they appear in more than one item.<byte value="xd"/>The products are listed below: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATTENTION: This Production Order cannot be copied: problems with the yield family registration!<byte value="xd"/>The products are listed below: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied! Product(s) not registered for the yield family!<byte value="xd"/>The products are listed below: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>No Production Order was selected to be copied! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção %1 ?</source>
+        <translation>Copy production order(s) %1?</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialogView</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copy Production Order...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Source Production Order</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copy Raw Material</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>More than one Copy</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F3)</source>
+        <translation>Search (F3)</translation>
     </message>
 </context>
 <context>
@@ -431,7 +637,7 @@
     </message>
     <message>
         <source>* Data última movimentação de produção desta O.P.</source>
-        <translation>* Date of this order&apos;s last production movement</translation>
+        <translation>* Date of this order's last production movement</translation>
     </message>
 </context>
 <context>
@@ -544,6 +750,300 @@
     <message>
         <source>Exclui Item</source>
         <translation>Deletes item</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderForm</name>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Qty Consumed</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Skip Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Skip Label Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Reception Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Farmer</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Qty Produced</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Changes Allowed</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The schedule date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>Registro alterado ou excluído por outro usuário.</source>
+        <translation>Record changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Delete the selected record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderView</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Parent Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Parent Order</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Created On</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closed By</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related POs</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Cabeças:</source>
+        <translation>Heads:</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1430,85 @@
     </message>
 </context>
 <context>
+    <name>pcp::scheduling::CustomerOrderProduction</name>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled Date</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>% Produto</source>
+        <translation>% Product</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>Attention! Products of different yield families may not be selected together</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Select at least one item to schedule into the PO.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido %1 está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation>Attention! Order %1 has incomplete production. Release it for shipping?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) %1 liberado(s) para expedição com sucesso!</source>
+        <translation>Order(s) %1 released for shipping successfully!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::scheduling::OrderClosing</name>
     <message>
         <source>A Ordem de Produção %1 não está mais na lista.</source>
@@ -981,7 +1560,7 @@
     </message>
     <message>
         <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
-        <translation>Attention! Only one order&apos;s input consumption can be finalised at a time!</translation>
+        <translation>Attention! Only one order's input consumption can be finalised at a time!</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
@@ -1037,11 +1616,11 @@
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
-        <translation>The closing date cannot be earlier than this production order&apos;s last production --&gt; </translation>
+        <translation>The closing date cannot be earlier than this production order's last production --&gt; </translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
-        <translation>The closing date must be this production order&apos;s last production --&gt; </translation>
+        <translation>The closing date must be this production order's last production --&gt; </translation>
     </message>
     <message>
         <source>Encerrar</source>
@@ -1124,6 +1703,149 @@
     <message>
         <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
         <translation>Receipt not registered or it does not belong to the production order&apos;s company!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderSheet</name>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Production Schedule</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Skip Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Skip Reading</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Products to Produce</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Ref. Cliente</source>
+        <translation>Customer Ref.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Estimativa</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Production Line:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Scheduled Date:</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +2186,54 @@ Situation: %4</translation>
     <message>
         <source>Marcadas:</source>
         <translation>Ticked:</translation>
+    </message>
+    <message>
+        <source>a Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>In Production</translation>
+    </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Release for Shipping</translation>
+    </message>
+    <message>
+        <source>Família / Produto</source>
+        <translation>Family / Product</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Schedule customer order into the PO</translation>
+    </message>
+    <message>
+        <source>Liberar</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Release Orders for Shipping</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Programado:</source>
+        <translation>Planned:</translation>
+    </message>
+    <message>
+        <source>Produzido:</source>
+        <translation>Produced:</translation>
+    </message>
+    <message>
+        <source>Máx.:</source>
+        <translation>Max.:</translation>
     </message>
 </context>
 <context>

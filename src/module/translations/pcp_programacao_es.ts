@@ -175,6 +175,100 @@
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Registros:</source>
+        <translation>Registros:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación Inconsistencias Contabilización</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Detalles Producción Encargo</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default5</name>
     <message>
         <source>Emissão:</source>
@@ -183,6 +277,118 @@
     <message>
         <source>Página:</source>
         <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Guardar informe en PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialog</name>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Línea de Producción no existe o está desactivada</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>
+Informe una fecha de producción mayor o igual a %1 (fecha de programación menos %2 días)</translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>¡Orden de producción inválida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATENCIÓN: En esta orden de producción hay producto(s) que no será(n) copiado(s) por existir más de un ítem del mismo.<byte value="xd"/>A continuación la relación de productos: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>¿Desea Continuar?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATENCIÓN: Esta Orden de Producción no puede ser copiada, ¡problemas con el registro de la familia de rendimiento!<byte value="xd"/>A continuación la relación de productos: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATENCIÓN: ¡En esta orden de producción hay producto(s) que no será(n) copiado(s)! ¡Producto(s) no registrado(s) para la familia de rendimiento!<byte value="xd"/>A continuación la relación de productos: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>¡No fue seleccionada ninguna Orden de Producción para ser copiada! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção %1 ?</source>
+        <translation>¿Desea copiar la(s) orden(es) de producción %1?</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialogView</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copiar Orden Producción...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Orden Producción Origen</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copiar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>Más de una Copia</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F3)</source>
+        <translation>Buscar (F3)</translation>
     </message>
 </context>
 <context>
@@ -544,6 +750,300 @@
     <message>
         <source>Exclui Item</source>
         <translation>Elimina ítem</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderForm</name>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Cant. Consumida</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Inicio Previsto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Cant. Producida</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1º</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2º</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3º</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4º</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Permite Modificación</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>Registro alterado ou excluído por outro usuário.</source>
+        <translation>Registro modificado o eliminado por otro usuario.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea eliminar el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderView</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobrantes</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Orden de Venta</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Cabeças:</source>
+        <translation>Cabezas:</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1430,85 @@
     </message>
 </context>
 <context>
+    <name>pcp::scheduling::CustomerOrderProduction</name>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>% Produto</source>
+        <translation>% Producto</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>¡Atención! No se permite seleccionar productos de Familias de Rendimiento diferentes</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Seleccione al menos un ítem para programar en la OP.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido %1 está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation>¡Atención! El pedido %1 tiene la producción incompleta. ¿Confirma la liberación para expedición?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) %1 liberado(s) para expedição com sucesso!</source>
+        <translation>¡Pedido(s) %1 liberado(s) para expedición con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::scheduling::OrderClosing</name>
     <message>
         <source>A Ordem de Produção %1 não está mais na lista.</source>
@@ -1124,6 +1703,149 @@
     <message>
         <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
         <translation>¡Recepción no registrada o no pertenece a la empresa de la orden de producción!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderSheet</name>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Programación Producción</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Línea Faena</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobrante</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Productos a Producir</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Ref. Cliente</source>
+        <translation>Ref. Cliente</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Estimativa</source>
+        <translation>Estimación</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Línea Producción:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Orden Producción:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Fecha Programación:</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +2186,54 @@ Situación: %4</translation>
     <message>
         <source>Marcadas:</source>
         <translation>Marcadas:</translation>
+    </message>
+    <message>
+        <source>a Programar</source>
+        <translation>a Programar</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>En Producción</translation>
+    </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Liberar Expedición</translation>
+    </message>
+    <message>
+        <source>Família / Produto</source>
+        <translation>Familia / Producto</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Programar encargo en la OP</translation>
+    </message>
+    <message>
+        <source>Liberar</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Liberar Pedidos para Expedición</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Programado:</source>
+        <translation>Programado:</translation>
+    </message>
+    <message>
+        <source>Produzido:</source>
+        <translation>Producido:</translation>
+    </message>
+    <message>
+        <source>Máx.:</source>
+        <translation>Máx.:</translation>
     </message>
 </context>
 <context>

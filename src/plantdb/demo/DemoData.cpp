@@ -1,6 +1,7 @@
 #include "plantdb/demo/DemoData.h"
 
 #include "plantdb/demo/DemoCatalog.h"
+#include "plantdb/demo/DemoCustomerOrders.h"
 #include "plantdb/demo/DemoOrders.h"
 #include "plantdb/demo/DemoRandom.h"
 #include "plantdb/schema/Ddl.h"
@@ -98,6 +99,7 @@ void seedDemoPlant(QSqlDatabase& db, const DemoOptions& options) {
     demo::DemoRandom random(options.seed);
     const demo::DemoCatalog catalog = demo::seedCatalog(handle, options.today);
     demo::seedOrders(handle, catalog, random, options.orders);
+    demo::seedCustomerOrderProduction(handle);
     seedStockBalances(handle);
     indexes.rebuild();
     server::advanceSequencesPastData(handle);

@@ -26,8 +26,21 @@ void registerPkgHistoricoHoras(Session& session);
 // ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
 void registerPkgOrdemVenda(Session& session);
 
+// ZELTA_PCP.PKG_TABELA_PCP (GERA_ITEM_ENCOMENDA).
+void registerPkgTabelaPcp(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP.COPIAR_ORDEM_PRODUCAO.
+void registerPkgTabelaPcpCopy(Session& session);
+
+// ZELTA_PEC.PKG_LOTE_ABATE (CURRAIS, NOME_PECUARISTA_LOTE, NOME_PECUARISTA,
+// OBSERVACAO_CURRAIS) and ZELTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO_FAMILIA.
+void registerPkgLoteAbate(Session& session);
+
+// ZELTA.TRANSFORMA_NUMERO_HORA, TRANSFORMA_HORA_SEGUNDOS, TRANSFORMA_HORA_MINUTO.
+void registerHourConversions(Session& session);
+
 // ZELTA_PCP.PKG_TABELA_PCP (FECHAR_ORDEM_PRODUCAO, REABRIR_ORDEM_PRODUCAO,
 // CALC_FICHA_TECNICA_CONSUMIDO, CALC_FICHA_TECNICA_CONSUM_PARC).
-void registerPkgTabelaPcp(Session& session);
+void registerPkgTabelaPcpFechamento(Session& session);
 
 }  // namespace pcp::plantdb::server

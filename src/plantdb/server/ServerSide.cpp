@@ -50,6 +50,10 @@ void installOn(sqlite3* handle) {
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
   registerPkgTabelaPcp(session);
+  registerPkgTabelaPcpCopy(session);
+  registerPkgLoteAbate(session);
+  registerHourConversions(session);
+  registerPkgTabelaPcpFechamento(session);
   createSessionTables(handle);
 }
 
