@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "support/Comparison.h"
+#include "support/RawStatement.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/OrdemProducaoSql.h"
@@ -72,62 +73,35 @@ void fillOrder(const pcp::db::Connection& c) {
 
 
 // A statement as the dialect translates it, with its positional values.
-struct RawStatement {
-  QString sql;
-  QVariantList binds;
-};
-
-RawStatement translated(const pcp::db::Connection& c, const sql::DocumentQuery& statement, const QVariantMap& binds) {
-  pcp::db::Query query(c, statement.sql);
-  query.bind(binds);
-  query.exec();
-  return {query.raw().lastQuery(), query.raw().boundValues()};
-}
-
-int readAll(const QSqlDatabase& db, const RawStatement& statement, QList<QVariant>* firstColumn = nullptr,
-            int keyColumn = 0) {
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  query.prepare(statement.sql);
-  for (int i = 0; i < statement.binds.size(); ++i) query.bindValue(i, statement.binds.at(i));
-  if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-  int rows = 0;
-  const int columns = query.record().count();
-  while (query.next()) {
-    for (int column = 0; column < columns; ++column) {
-      QVariant value = query.value(column);
-      benchmark::DoNotOptimize(value);
-    }
-    if (firstColumn) firstColumn->append(query.value(keyColumn));
-    ++rows;
-  }
-  return rows;
+pcp::bench::TranslatedStatement translated(const pcp::db::Connection& c, const sql::DocumentQuery& statement,
+                                           const QVariantMap& binds) {
+  return pcp::bench::translate(c, statement.sql, binds);
 }
 
 void BM_RawStatements(benchmark::State& state) {
   const auto c = pcp::db::Connection::adopt(kBenchConnection);
   const QVariantMap binds = {{"ID_TABELA_PCP", 1}, {"TIPO_PROCESSO", QStringLiteral("D")}};
-  const RawStatement header = translated(c, sql::dadosOrdemProducao(), binds);
-  const RawStatement materia = translated(c, sql::materiaPrima(), binds);
-  const RawStatement insumos = translated(c, sql::insumosGerais(), binds);
-  const RawStatement produtos = translated(c, sql::produtos(), binds);
-  const RawStatement consumo = translated(c, sql::consumoConsolidado(), binds);
+  const pcp::bench::TranslatedStatement header = translated(c, sql::dadosOrdemProducao(), binds);
+  const pcp::bench::TranslatedStatement materia = translated(c, sql::materiaPrima(), binds);
+  const pcp::bench::TranslatedStatement insumos = translated(c, sql::insumosGerais(), binds);
+  const pcp::bench::TranslatedStatement produtos = translated(c, sql::produtos(), binds);
+  const pcp::bench::TranslatedStatement consumo = translated(c, sql::consumoConsolidado(), binds);
   QVariantMap inputBinds = binds;
   inputBinds.insert("SEQUENCIAL_PRODUTO", 1);
-  const RawStatement inputs = translated(c, sql::itemProdutoInsumo(), inputBinds);
+  const pcp::bench::TranslatedStatement inputs = translated(c, sql::itemProdutoInsumo(), inputBinds);
   const QSqlDatabase db = c.database();
   for (auto _ : state) {
-    readAll(db, header);
-    readAll(db, materia);
-    readAll(db, insumos);
+    pcp::bench::readRaw(db, header);
+    pcp::bench::readRaw(db, materia);
+    pcp::bench::readRaw(db, insumos);
     QList<QVariant> products;
-    if (readAll(db, produtos, &products, 5) != kItems) throw std::runtime_error("products missing");
+    if (pcp::bench::readRaw(db, produtos, &products, 5) != kItems) throw std::runtime_error("products missing");
     for (const QVariant& product : products) {
-      RawStatement one = inputs;
+      pcp::bench::TranslatedStatement one = inputs;
       one.binds[one.binds.size() - 1] = product;  // :SEQUENCIAL_PRODUTO is the last parameter
-      readAll(db, one);
+      pcp::bench::readRaw(db, one);
     }
-    readAll(db, consumo);
+    pcp::bench::readRaw(db, consumo);
   }
   state.counters["rows"] = kItems;
 }

@@ -26,7 +26,9 @@
 #include "plantdb/demo/DemoData.h"
 #include "plantdb/server/ServerSide.h"
 #include "scheduling/SchedulingScreen.h"
+#include "support/BenchPlant.h"
 #include "support/Comparison.h"
+#include "support/RawStatement.h"
 
 namespace {
 
@@ -43,30 +45,9 @@ class SilentInteraction : public pcp::ui::Interaction {
   bool runModal(pcp::ui::ModalForm&) override { return false; }
 };
 
-const QString kPassword = QStringLiteral("senha-bench");
 
-struct Plant {
-  QString connection;
-  int orders = 0;
-};
-
-// Opens (and the first time generates) a demo plant of `orders` orders with
-// a fixed seed, logged in as the demo planner, with the clock on the demo's day.
-Plant openPlant(int orders) {
-  const pcp::plantdb::DemoOptions options{orders, 7, QDate(2025, 6, 16)};
-  const QString path = QDir::temp().filePath(QStringLiteral("pcp-scheduling-bench-%1.db").arg(orders));
-  const QString connection = QStringLiteral("scheduling_bench_%1").arg(orders);
-  const bool exists = QFileInfo::exists(path);
-  if (!exists) std::fprintf(stderr, "Generating %s (%d orders) ...\n", qPrintable(path), orders);
-  QSqlDatabase db = pcp::plantdb::openPlantDatabase({path, connection});
-  if (!exists) {
-    pcp::plantdb::seedDemoPlant(db, options);
-    pcp::plantdb::createUser(db, QStringLiteral("PLANEJADOR"), kPassword, 21, {1, 1});
-  }
-  pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kPassword);
-  pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
-  return {connection, orders};
-}
+using pcp::bench::Plant;
+using pcp::bench::openPlant;
 
 void screenOpen(benchmark::State& state, const Plant* plant) {
   SilentInteraction person;
@@ -80,26 +61,10 @@ void screenOpen(benchmark::State& state, const Plant* plant) {
   state.counters["rows"] = screen.MainTable().recordCount();
 }
 
-// Runs a translated statement with a raw QSqlQuery loop, every column of
-// every row read.
-void readRaw(benchmark::State& state, const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+void readRawEachIteration(benchmark::State& state, const Plant* plant, const pcp::bench::TranslatedStatement& statement) {
+  const QSqlDatabase db = QSqlDatabase::database(plant->connection);
   int rows = 0;
-  for (auto _ : state) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) throw std::runtime_error(query.lastError().text().toStdString());
-    for (int i = 0; i < binds.size(); ++i) query.bindValue(i, binds.at(i));
-    if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
-    rows = 0;
-    const int columns = query.record().count();
-    while (query.next()) {
-      for (int column = 0; column < columns; ++column) {
-        QVariant value = query.value(column);
-        benchmark::DoNotOptimize(value);
-      }
-      ++rows;
-    }
-  }
+  for (auto _ : state) rows = pcp::bench::readRaw(db, statement);
   state.counters["rows"] = rows;
 }
 
@@ -109,13 +74,13 @@ void rawStatement(benchmark::State& state, const Plant* plant) {
   pcp::scheduling::SchedulingScreen screen(pcp::db::Connection::adopt(plant->connection), person);
   screen.FormShow();
   screen.selecionarAba(pcp::scheduling::SchedulingTab::Programadas);
-  pcp::db::Query translated(screen.connection(), screen.MainTable().sql());
+  QVariantMap params;
   for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "JANELA_INICIO", "JANELA_FIM", "PERIODO_INICIO",
                            "PERIODO_FIM", "MAE_INICIO", "MAE_FIM"}) {
-    translated.bind(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
+    params.insert(QLatin1String(name), screen.MainTable().param(QLatin1String(name)));
   }
-  translated.exec();
-  readRaw(state, QSqlDatabase::database(plant->connection), translated.raw().lastQuery(), translated.raw().boundValues());
+  readRawEachIteration(state, plant,
+                       pcp::bench::translate(screen.connection(), screen.MainTable().sql(), params));
 }
 
 const char* const kCustomerOrderLists[] = {"AProgramar", "EmProducao", "LiberarExpedicao"};
@@ -138,9 +103,8 @@ void rawCustomerOrderList(benchmark::State& state, const Plant* plant, int page)
   SilentInteraction person;
   const pcp::db::Connection connection = pcp::db::Connection::adopt(plant->connection);
   pcp::scheduling::CustomerOrderProduction orders(connection, person);
-  pcp::db::Query translated(connection, orders.dataset(pcp::scheduling::CustomerOrderPage(page)).sql());
-  translated.exec();
-  readRaw(state, QSqlDatabase::database(plant->connection), translated.raw().lastQuery(), {});
+  readRawEachIteration(state, plant,
+                       pcp::bench::translate(connection, orders.dataset(pcp::scheduling::CustomerOrderPage(page)).sql(), {}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "detail/OrderDetailFactory.h"
 
+#include "detail/ItensPage.h"
+#include "detail/ClosingPage.h"
 #include "detail/OrderDetailForm.h"
 #include "detail/OrderDetailLookNames.h"
 #include "scheduling/SchedulingScreen.h"
@@ -9,6 +11,7 @@ namespace pcp::detail {
 std::unique_ptr<scheduling::OrderDetailPort> createOrderDetail(scheduling::SchedulingScreen& screen,
                                                                const OrderDetailEditors& editors) {
   auto form = std::make_unique<OrderDetailForm>(screen, nullptr, editors);
+  form->addPage(std::make_unique<ItensPage>(*form));
   OrderDetailForm* detail = form.get();
   detail->FecharReabrirOP = [&screen, detail](QChar acao) {
     // B_Fechar's caption is rendered from the screen's action for the
@@ -27,6 +30,7 @@ std::unique_ptr<scheduling::OrderDetailPort> createOrderDetail(scheduling::Sched
     } takeAgain{*detail};
     screen.closing().FecharReabrirOP(acao, button);
   };
+  form->addPage(std::make_unique<ClosingPage>(*form));
   return form;
 }
 

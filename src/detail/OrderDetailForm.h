@@ -83,6 +83,12 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   void atualizaInsumos(bool encerrando);
   void validaDestinoOP(qlonglong idOrdemVenda);
   bool encerrarReabrirOP();  // false when refused or not plugged in
+  QVariant sifMateriaPrimaAtual() const;  // Null while not plugged in
+  bool editandoSobra() const;             // false while not plugged in
+  void informarLoteAbate(qlonglong idOrdemProducao);
+  // The form's search dialog for a page's lookup: the chosen value, Null
+  // when the person chose none.
+  QVariant pesquisa(const framework::SearchCall& call) const;
   // Saves the header for an action that needs it stored first (adding items
   // or raw material, releasing) and puts it back into edit. A failed save
   // throws with the header still in edit and its change pending, so the
@@ -106,11 +112,16 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   MateriaPrimaEditorPort* materiaPrimaEditor() const { return materiaPrimaEditor_.get(); }
   MateriaPrimaManualEditorPort* materiaPrimaManualEditor() const { return materiaPrimaManualEditor_.get(); }
   InsumosEditorPort* insumosEditor() const { return insumosEditor_.get(); }
+  // A tare dialog for one call; null while that slot is empty.
+  std::unique_ptr<TaraDialogPort> criarDialogoTara() { return taraFactory_ ? taraFactory_(*this) : nullptr; }
 
   // ---- Working fields (the pages read them) -----------------------------------
   bool habilitadoUE() const { return habilitadoUE_; }
   const QString& sender_insert() const { return sender_insert_; }
   int distribuiProducaoOrdemVenda() const { return distribuiProducaoOrdemVenda_; }
+  // The items page sets both while it inserts an item or reads a sales order.
+  void setSender_insert(const QString& sender) { sender_insert_ = sender; }
+  void setDistribuiProducaoOrdemVenda(int distribui) { distribuiProducaoOrdemVenda_ = distribui; }
   double v_versao_controle_estoque = 0;
   QVariant vFormaEntradaPadrao;
   double vid_linha_producao = 0;
@@ -156,6 +167,8 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   // B_Fechar's action and caption taken again from the screen (at the show
   // and after a cost closing or reopening).
   void takeFecharAcao();
+  // Q_Status read again, then every page's onStatus.
+  void reopenStatus();
 
   // The template's commands with this form's enabling (a released or
   // cancelled order saves nothing, whatever the shortcut).
@@ -165,6 +178,8 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
 
   // ---- What the view renders -----------------------------------------------------
   const ControlLooks& controls() const { return controls_; }
+  // A page records its own controls' looks here (announce with controlsChanged).
+  ControlLooks& controls() { return controls_; }
   const PageLayout& pages() const { return layout_; }
   // The operation selector's items (caption, value) and the selected one.
   const QList<QPair<QString, QString>>& operacoes() const { return operacoes_; }
@@ -203,7 +218,6 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   // OrderDetailLooks.cpp
   void applyLineLooks();
   void applyProdutoMateriaPrimaColumns();
-  void reopenStatus();
   // onLayout for the pages: when the rule's answer changed, or always.
   void notifyLayout(bool always = false);
   void createEditors(const OrderDetailEditors& editors);
@@ -232,6 +246,7 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   std::unique_ptr<MateriaPrimaEditorPort> materiaPrimaEditor_;
   std::unique_ptr<MateriaPrimaManualEditorPort> materiaPrimaManualEditor_;
   std::unique_ptr<InsumosEditorPort> insumosEditor_;
+  OrderDetailEditorFactory<TaraDialogPort> taraFactory_;
   bool habilitadoUE_ = false;
   QString sender_insert_;
   int distribuiProducaoOrdemVenda_ = 0;

@@ -4,6 +4,7 @@
 
 #include "detail/OrderDetailForm.h"
 #include "detail/OrderDetailLookNames.h"
+#include "framework/search/SearchForm.h"
 
 namespace pcp::detail {
 
@@ -43,6 +44,8 @@ void OrderDetailForm::createEditors(const OrderDetailEditors& editors) {
       frameCreateEditor(editors.materiaPrimaManual, *this, controls_, kMateriaPrimaManualEditorCommands);
   insumosEditor_ = frameCreateEditor(editors.insumos, *this, controls_, kInsumosEditorCommands);
   if (materiaPrimaManualEditor_) materiaPrimaManualEditor_->forgetLastWeighing();
+  taraFactory_ = editors.tara;
+  if (!taraFactory_) controls_.setUnavailable({looks::kAlterarTara});
 }
 
 // ---- Pages -----------------------------------------------------------------------
@@ -66,6 +69,22 @@ bool OrderDetailForm::encerrarReabrirOP() {
   auto* fechamento = page<FechamentoOperations>();
   return fechamento && fechamento->encerrarReabrirOP();
 }
+
+QVariant OrderDetailForm::sifMateriaPrimaAtual() const {
+  auto* materia = page<MateriaPrimaOperations>();
+  return materia ? materia->sifMateriaPrimaAtual() : QVariant();
+}
+
+bool OrderDetailForm::editandoSobra() const {
+  auto* materia = page<MateriaPrimaOperations>();
+  return materia && materia->editandoSobra();
+}
+
+void OrderDetailForm::informarLoteAbate(qlonglong idOrdemProducao) {
+  if (auto* materia = page<MateriaPrimaOperations>()) materia->informarLoteAbate(idOrdemProducao);
+}
+
+QVariant OrderDetailForm::pesquisa(const framework::SearchCall& call) const { return search().Open(call); }
 
 void OrderDetailForm::notifyLayout(bool always) {
   if (!pagesShown_) return;

@@ -66,12 +66,33 @@ class ItensOperations {
   virtual void validaDestinoOP(qlonglong idOrdemVenda) = 0;
 };
 
+// The raw material page (read by the items page).
+class MateriaPrimaOperations {
+ public:
+  virtual ~MateriaPrimaOperations() = default;
+  // SIF of the raw material row that is current; Null without one.
+  virtual QVariant sifMateriaPrimaAtual() const = 0;
+  // The raw material editor is working on a leftover row.
+  virtual bool editandoSobra() const = 0;
+  // Opens that raw material row (ZELTA_PCP.ORDEM_PRODUCAO) in its editor,
+  // for the person to give it its slaughter lot.
+  virtual void informarLoteAbate(qlonglong idOrdemProducao) = 0;
+};
+
 // The closing page.
 class FechamentoOperations {
  public:
   virtual ~FechamentoOperations() = default;
   // Closes or reactivates production; false when refused.
   virtual bool encerrarReabrirOP() = 0;
+};
+
+// The external processing page.
+class BeneficiamentoOperations {
+ public:
+  virtual ~BeneficiamentoOperations() = default;
+  // Posts (and writes) the return items' pending edit, nothing else.
+  virtual void postaRetornoPendente() = 0;
 };
 
 // What the slaughter scale page opens its query for (HabilitaTabEscala and

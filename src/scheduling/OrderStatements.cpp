@@ -3,32 +3,18 @@
 #include <QStringList>
 #include <vector>
 
+#include "db/StaleRowGuard.h"
+
 namespace pcp::scheduling {
 
 namespace {
 
 const QString kClosingFormat = QStringLiteral("'DD/MM/YYYY HH24:MI:SS'");
 
-// One column a save writes: what it is set to, how the screen's query reads
-// it (so the old value compares with what the person saw) and the old value
-// as the statement sees it.
-struct WrittenColumn {
-  QString name;
-  QString newValue;
-  QString asRead;
-  QString oldValue;
-  bool text = false;  // an empty text counts as null, as Oracle has it
-};
+using db::WrittenColumn;
 
-WrittenColumn plain(const QString& name) {
-  return {name, QLatin1Char(':') + name, name, QStringLiteral(":OLD_") + name};
-}
-
-WrittenColumn text(const QString& name) {
-  WrittenColumn column = plain(name);
-  column.text = true;
-  return column;
-}
+WrittenColumn plain(const QString& name) { return db::writtenColumn(name); }
+WrittenColumn text(const QString& name) { return db::writtenText(name); }
 
 // The shifts belong to processed-products orders; the query shows 0 for the
 // others, so their stored shifts are neither compared nor overwritten.
@@ -67,23 +53,11 @@ std::vector<WrittenColumn> writtenColumns() {
   return columns;
 }
 
-// The row as it was read: its number and every written column, null-safe.
-QString unchangedSinceRead(const QString& keyColumn, const std::vector<WrittenColumn>& columns) {
-  QStringList conditions{QStringLiteral("%1 = :OLD_%1").arg(keyColumn)};
-  for (const WrittenColumn& c : columns) {
-    const QString nullTest = c.text ? QStringLiteral("NULLIF(%1, '')").arg(c.asRead) : c.asRead;
-    conditions << QStringLiteral("(%1 = %2 OR (%3 IS NULL AND %2 IS NULL))").arg(c.asRead, c.oldValue, nullTest);
-  }
-  return conditions.join(QStringLiteral("\n   AND "));
-}
-
 }  // namespace
 
 db::UpdateObject orderUpdates() {
   const std::vector<WrittenColumn> columns = writtenColumns();
-  QStringList assignments;
-  for (const WrittenColumn& c : columns) assignments << QStringLiteral("%1 = %2").arg(c.name, c.newValue);
-  const QString where = unchangedSinceRead(QStringLiteral("ID_TABELA_PCP"), columns);
+  const QString where = db::unchangedSinceRead(QStringLiteral("ID_TABELA_PCP"), columns);
 
   db::UpdateObject updates;
   updates.insertSql = QStringLiteral(R"(/*PRG# 7173*/
@@ -103,7 +77,7 @@ VALUES
 UPDATE ZELTA_PCP.TABELA_PCP
    SET %1
  WHERE %2)")
-                          .arg(assignments.join(QStringLiteral(",\n       ")), where);
+                          .arg(db::assignmentsOf(columns), where);
   updates.deleteSql = QStringLiteral(R"(/*PRG# 7173*/
 DELETE FROM ZELTA_PCP.TABELA_PCP
  WHERE %1)")

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <optional>
 
 #include "detail/OrderDetailEditors.h"
 #include "module/Interaction.h"
@@ -41,6 +42,33 @@ class StandInEditor : public Port {
   StandInEditorLog& log_;
 };
 
+// The item editor as the items page reads it: what a test sets here is what
+// the editor would show.
+class StandInItemEditor : public StandInEditor<detail::ItemEditorPort> {
+ public:
+  using StandInEditor::StandInEditor;
+  bool isShowing() const override { return form_.mode() != framework::DetailMode::Closed; }
+  void focusField(const QString& field) override { focused = field; }
+  QString loteText() const override {
+    const db::Dataset* item = form_.MainTable();
+    return item && item->isOpen() ? item->text(QStringLiteral("NUMERO_LOTE")) : QString();
+  }
+  double QuantidadeProduzirEncomenda(const QVariant&, const QVariant&, const QVariant&) override {
+    return encomendaProduzida;
+  }
+  std::optional<bool> produtoExportacao() const override { return exportacao; }
+  QVariant pesagemEntradaProcessoDestino() const override { return pesagemEntrada; }
+  void habilitarLoteProduto() override { ++loteProdutoHabilitado; }
+  void setOrdemVendaEnabled(bool enabled) override { ordemVendaEnabled = enabled; }
+
+  QString focused;
+  double encomendaProduzida = 0;
+  std::optional<bool> exportacao;
+  QVariant pesagemEntrada = QStringLiteral("A");
+  int loteProdutoHabilitado = 0;
+  std::optional<bool> ordemVendaEnabled;
+};
+
 class StandInManualEditor : public StandInEditor<detail::MateriaPrimaManualEditorPort> {
  public:
   StandInManualEditor(ui::Interaction& person, StandInEditorLog& log) : StandInEditor(person, log) { log_.manual = this; }
@@ -56,7 +84,7 @@ inline detail::OrderDetailEditors standInEditors(ui::Interaction& person, StandI
   detail::OrderDetailEditors editors;
   auto* p = &person;
   auto* l = &log;
-  editors.item = [p, l](detail::OrderDetailForm&) { return std::make_unique<StandInEditor<detail::ItemEditorPort>>(*p, *l); };
+  editors.item = [p, l](detail::OrderDetailForm&) { return std::make_unique<StandInItemEditor>(*p, *l); };
   editors.materiaPrima = [p, l](detail::OrderDetailForm&) {
     return std::make_unique<StandInEditor<detail::MateriaPrimaEditorPort>>(*p, *l);
   };

@@ -23,7 +23,11 @@
 #include "accounting/InconsistencyList.h"
 #include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
+#include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
+#include "editors/item/ItemEditorForm.h"
+#include "detail/ClosingPage.h"
+#include "detail/OrderDetailView.h"
 #include "editors/ApprovalDialog.h"
 #include "editors/ClosingDateDialog.h"
 #include "editors/InputsWithoutStockDialog.h"
@@ -137,7 +141,9 @@ bool intendedlySame(const Caption& caption, Language language) {
   const auto sameText = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && caption.text == QString::fromUtf8(e.text);
   };
-  const QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  QStringList path = caption.where.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
+  // A tab widget's page stack is Qt's, the pages on it are the window's.
+  path.removeAll(QStringLiteral("qt_tabwidget_stackedwidget"));
   const auto dataWidget = [&](const SweepException& e) {
     return appliesTo(e.languages, language) && std::any_of(path.begin(), path.end(), [&](const QString& name) {
              return name.startsWith(QString::fromUtf8(e.text));
@@ -222,10 +228,13 @@ class TranslationSweep : public DetailFixture {
 
   Captions detailDialog(qlonglong order, qlonglong line) {
     openLine(line);
+    if (addItemsPage_) form->addPage(std::make_unique<detail::ItensPage>(*form));
     Captions captions;
     editOrder(order, [&](detail::OrderDetailForm& f) { captions = modalFormCaptions(f); });
     return captions;
   }
+
+  bool addItemsPage_ = false;
 };
 
 TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
@@ -236,6 +245,50 @@ TEST_F(TranslationSweep, TheSchedulingWindowOnEveryKindOfLine) {
 
 TEST_F(TranslationSweep, TheOrderDetailDialog) {
   expectNoPortugueseLeft("the order detail dialog", [&] { return detailDialog(1, kLinhaDesossa); });
+}
+
+TEST_F(TranslationSweep, TheItemsPage) {
+  addItemsPage_ = true;
+  expectNoPortugueseLeft("the items page", [&] { return detailDialog(2, kLinhaIndustrializados); });
+}
+
+TEST_F(TranslationSweep, TheItemEditor) {
+  editors.item = [this](detail::OrderDetailForm& detalhe) {
+    return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
+  };
+  expectNoPortugueseLeft("the item editor", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ItensPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      person.answerModal([&](ui::ModalForm& editor) {
+        captions = modalFormCaptions(editor);
+        return false;
+      });
+      f.page<detail::ItensPage>()->b_addItemClick();
+    });
+    EXPECT_FALSE(captions.isEmpty()) << "the item editor did not open";
+    return captions;
+  });
+}
+
+TEST_F(TranslationSweep, TheOrderDetailsClosingPage) {
+  run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, MOVIMENTACAO_PRODUCAO) "
+      "VALUES (1, '1', 'Picanha', 'A'), (2, '2', 'Cupim', 'M')");
+  run("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE_PRODUZIR, TIPO_UNIDADE_MEDIDA) VALUES (11, 1, 1, 10, 'P'), (12, 1, 2, 5, 'P')");
+  expectNoPortugueseLeft("the order detail's closing page", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ClosingPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      const auto dialog = f.createDialog(nullptr);
+      auto& view = static_cast<detail::OrderDetailView&>(*dialog);
+      view.pageControl()->setCurrentWidget(view.page(detail::DetailPage::Fechamento));
+      captions = shownDialog(*dialog);
+    });
+    return captions;
+  });
 }
 
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
@@ -286,6 +339,18 @@ TEST_F(TranslationSweep, TheFrameworksDialogs) {
   });
 }
 
+TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
+  expectNoPortugueseLeft("the customer-order production details", [&] {
+    editors::CustomerOrderDetails details(connection, 1);
+    return modalFormCaptions(details);
+  });
+  expectNoPortugueseLeft("the accounting inconsistency list", [&] {
+    accounting::InconsistencyList list(connection, person);
+    list.Q_Inconsistencia().open();
+    return modalFormCaptions(list);
+  });
+}
+
 // The closing commands' dialogs.
 TEST_F(TranslationSweep, TheClosingDialogs) {
   struct Host : scheduling::PartialClosingHost {
@@ -321,18 +386,6 @@ TEST_F(TranslationSweep, TheClosingDialogs) {
     Host host(connection);
     editors::PartialClosingDialog dialog(connection, person, host);
     return modalFormCaptions(dialog);
-  });
-}
-
-TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
-  expectNoPortugueseLeft("the customer-order production details", [&] {
-    editors::CustomerOrderDetails details(connection, 1);
-    return modalFormCaptions(details);
-  });
-  expectNoPortugueseLeft("the accounting inconsistency list", [&] {
-    accounting::InconsistencyList list(connection, person);
-    list.Q_Inconsistencia().open();
-    return modalFormCaptions(list);
   });
 }
 

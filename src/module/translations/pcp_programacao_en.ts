@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>GrupoProcesso</name>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation>Operation not allowed! The Process is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found or not set up on the Production Line. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Items to produce were already added for Process Group &quot;%1&quot;; only processes of this group may be added. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Raw materials were already added for Process Group &quot;%1&quot;; only processes of this group may be added. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>Interaction</name>
     <message>
         <source>Confirmação</source>
@@ -124,6 +143,10 @@
     <message>
         <source>Industrializado</source>
         <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>In Progress</translation>
     </message>
 </context>
 <context>
@@ -234,6 +257,217 @@
     </message>
 </context>
 <context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>Attention! There are external processing return items whose Consumption Type was not filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is already ended. Please check!</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivate Production</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>Production cannot be reactivated: only productions ended less than %1 days ago may be reactivated! Check the Production Line settings!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 is not Released.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>Do you want to End the Production Order? </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>The End Date cannot be Earlier than the Last Production of this Production Order --&gt; </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>The End Date cannot be Different from the Last Production of this Production Order --&gt; </translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>Attention! Items are left to be classified! %1 of the source product was consumed and %2 Kg of the target products were produced! Check</translation>
+    </message>
+    <message>
+        <source>Atenção! O rendimento dos produtos %1 não foi gravado nesta Ordem de Produção. Verifique o cadastro dos grupos de rendimento.</source>
+        <translation>Attention! The yield of products %1 was not recorded on this Production Order. Check the yield groups.</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;End Production</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; has not been Ended yet!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; has not been ended yet.</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Input Consumption</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Close/Reopen Input Consumption</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Label / Production Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Quantity Produced</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Pieces Produced</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Production Shift</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumed</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closing User</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;Operation not allowed! A weighing is already recorded for this product on this Production Order!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>Operation not allowed! The Quantity Produced must be entered before the Pieces Produced!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>The Production Shift is required!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Items Produced</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Raw Material Consumed</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>Attention! The end date cannot be earlier than the last partial ending!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>Operation not allowed! The previous ending is not closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>Attention! Only the last day of the month may be entered for an In Progress ending!</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>Attention! An ending was already entered for that month!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>Attention! This P.O. already has production!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>Attention! This P.O. has a Production Entry moved after the End Date!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>Attention! There is a later ending!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>Attention! This P.O. already has a partial closing!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>Attention! The Input Consumption was already finalised!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>Attention! The cost is already closed for this period!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>Attention! The Input Consumption was already closed!</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
     <message>
         <source>OP</source>
@@ -285,6 +519,385 @@
     <message>
         <source>Arquivos PDF (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TabItensProduzir</name>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation>ATTENTION! The Counter Mark is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation>ATTENTION! The production priority is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation>ATTENTION! A product &quot;%1&quot; with priority &quot;%2&quot; already exists in this production order. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>Attention! Minimum pieces not entered on the Additional Parameters tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>Attention! Maximum pieces not entered on the Additional Parameters tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>Attention! Minimum Weight Limit not entered on the Additional Parameters tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>Attention! Maximum Weight Limit not entered on the Additional Parameters tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Label Date! The date must be on or after the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Production Date! The date must be on or after the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation>Attention! Pallet labels cannot be printed on a Production Line with Slaughter Lot Control active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation>Attention! Pallet Label is ticked but no production quantity was entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation>Attention! Automatic Addressing is ticked but no Address was entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation>Attention! An Address was entered but Automatic Addressing is not ticked!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation>ATTENTION! The address cannot be used because it is blocked for the Reason: &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation>The Label Date cannot be more than ( %1) days after the Production Date, as set on the Production Line. Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
+        <translation>Attention! Enter the Language on the &quot;Label Layouts&quot; tab</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
+        <translation> Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
+        <translation>There is no Production Distribution registered for company (%1)</translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
+        <translation>The quantity distributed in the Sales Order (%1) is less than the quantity to produce entered(%2)</translation>
+    </message>
+    <message>
+        <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation>Sales Order (%1) uses Pre-Payment as &quot;Production&quot; and has no advance payment order linked!</translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
+        <translation>The destination Sales Order uses Pre-Payment as &quot;Production&quot; and the advance paid does not match the %1% of the payment terms! Advance Calculated R$%2 Advance Paid R$%3</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
+        <translation>Attention! The sum of the Items to Produce %1 %2 cannot exceed the %3 %2 given on the counter mark! </translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation>Attention! The item product differs from the counter mark product! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation>Attention! The item Sales Order differs from the counter mark one! </translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
+        <translation>The quantity to produce exceeded the quantity scheduled for this Sales Order!</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
+        <translation>The &quot;Sales Order&quot; cannot be changed: items were already Produced!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation>Product not registered. Enter a product for the production order.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
+Verifique o cadastro de produtos.</source>
+        <translation>Operation not allowed. This product is blocked: </translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation> Attention: Quantity to produce is less than the Quantity produced! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>Operation not Allowed!</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
+        <translation>Lot not allowed! Use lots of the &quot;Production&quot; kind.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
+        <translation>Lot not allowed! Use lots of the &quot;Reprocessing&quot; kind.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
+        <translation>Lot not allowed! Use lots of the &quot;Reclassification&quot; kind.</translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation>The Logistics Code field only takes the values 0 to 9! </translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
+        <translation>The setting &quot;Print slaughter date at production exit for reprocessing orders&quot; cannot be changed: %1 pieces were produced.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+Enter a production date on or after %1 (schedule date minus %2 days)</translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation>Attention! Default Head Label Layout not entered! </translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Pallet Label Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation>Attention! This product is set up for &quot;Grouped by Lot&quot; movements. Pallet labels must be ticked in the additional parameters. Please check!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>The Secondary Head Layout cannot be entered without the Default Head Layout! Please check! </translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>The Secondary Head Layout cannot be the Default Head Layout! Please check! </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Product %1 - %2 has no item set up as &quot;Raw Material&quot; in its Technical Sheet. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! Product %1 - %2 has more than one item set up as &quot;Raw Material&quot; in its Technical Sheet. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation>Operation not allowed! The Destination Production Line is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation>Operation not allowed! The Destination Process is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation>Operation not allowed! The Destination Process is not set up for Automatic Entry. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>Operation not Allowed! This P.O. is Active in Production Control.</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the Sales Order is required for production!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Customer order not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade a produzir não pode ser maior que a quantidade encomenda do pedido (%1). Por favor verifique.</source>
+        <translation>ATTENTION! The quantity to produce cannot exceed the quantity ordered (%1). Please check.</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>For this Sales Order Destination the quantity to produce must be given in KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>Attention! The Quantity to Produce cannot exceed the Sales Order Destination quantity!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
+        <translation>Attention! This P.O. requires a Slaughter Lot on the &quot;Raw Material&quot; tab</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
+        <translation><byte value="xd"/>Do you want to enter the Slaughter Lot for Raw Material %1-%2?</translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation>This Production line needs the Raw Material first</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>Select the item(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> Deletion not allowed: item already produced!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> Deletion not allowed: internal labels were printed!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> Some items were not deleted because they are already produced!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: %1</source>
+        <translation>Updating the tare of the selected items failed. Error: %1</translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>Box Tare change finished!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>Attention! Only the Shifts given on the Production Order can be changed.</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Edit Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Change Box Tare</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Consulta Itens</source>
+        <translation>View Items</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -637,7 +1250,7 @@ Enter a production date on or after %1 (schedule date minus %2 days)</translatio
     </message>
     <message>
         <source>* Data última movimentação de produção desta O.P.</source>
-        <translation>* Date of this order's last production movement</translation>
+        <translation>* Date of this order&apos;s last production movement</translation>
     </message>
 </context>
 <context>
@@ -750,6 +1363,337 @@ Enter a production date on or after %1 (schedule date minus %2 days)</translatio
     <message>
         <source>Exclui Item</source>
         <translation>Deletes item</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorForm</name>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>Attention! Cold room not found or not of the connected company. Please check!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>Cold room code not registered in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>Attention! Enter a cold room!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>Attention! The cold room must be entered!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation>Location not registered in the system, not in the production warehouse %1 set on the production line, or not active! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>Do you want to update the Traceability field?</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the sales order must be entered for production!</translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>The sales order must be entered! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>The product must be entered! </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo Produto!</source>
+        <translation>Attention! The Product field must be entered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Customer order not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por favor verifique.</source>
+        <translation>ATTENTION! The customer order has no quantity left to produce for this product. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation>Operation not allowed! </translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>Product not registered for the yield family! Check the product or line record.</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: %1</source>
+        <translation>No line origin registered for line: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorView</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Production Order Items</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Production Priority</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Quantity to Produce</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Customer Order</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Label Registration</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Logistics Code</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Label  Date</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Counter Mark</translation>
+    </message>
+    <message>
+        <source>Formato Data</source>
+        <translation>Date Format</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf-life Days</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dias Congelamento</source>
+        <translation>Freezing Days</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Deboning Traceability Factor</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Minimum Weight</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Peças Mínimo</source>
+        <translation>Minimum Pieces</translation>
+    </message>
+    <message>
+        <source>Peças Máximo</source>
+        <translation>Maximum Pieces</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Tertiary</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold Room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Destination Production Line</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Destination Process</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilograms</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Boxes Produced</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilograms Produced</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Print Traceability</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Print Production Date</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Print Expiry</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Print the slaughter date at production exit for reprocessing orders</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Assign Location Automatically</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generate automatic consumption in another production order</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Separate pallet for simultaneous production</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Print pallet label</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Change Tare</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Standard Tare</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Add Counter Mark</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Additional Parameters</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +2504,7 @@ Enter a production date on or after %1 (schedule date minus %2 days)</translatio
     </message>
     <message>
         <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
-        <translation>Attention! Only one order's input consumption can be finalised at a time!</translation>
+        <translation>Attention! Only one order&apos;s input consumption can be finalised at a time!</translation>
     </message>
     <message>
         <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
@@ -1616,11 +2560,11 @@ Enter a production date on or after %1 (schedule date minus %2 days)</translatio
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
-        <translation>The closing date cannot be earlier than this production order's last production --&gt; </translation>
+        <translation>The closing date cannot be earlier than this production order&apos;s last production --&gt; </translation>
     </message>
     <message>
         <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
-        <translation>The closing date must be this production order's last production --&gt; </translation>
+        <translation>The closing date must be this production order&apos;s last production --&gt; </translation>
     </message>
     <message>
         <source>Encerrar</source>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>GrupoProcesso</name>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Es obligatorio informar el Proceso. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no encontrado o no configurado en la Línea de Producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya se incluyeron ítems a producir para el Grupo de Proceso &quot;%1&quot;; solo se permite incluir procesos de este grupo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya se incluyeron materias primas para el Grupo de Proceso &quot;%1&quot;; solo se permite incluir procesos de este grupo. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
     <name>Interaction</name>
     <message>
         <source>Confirmação</source>
@@ -124,6 +143,10 @@
     <message>
         <source>Industrializado</source>
         <translation>Industrializado</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
     </message>
 </context>
 <context>
@@ -234,6 +257,217 @@
     </message>
 </context>
 <context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Hay ítem(s) de retorno de procesamiento externo sin el Tipo de Consumo informado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>¡No es posible Reactivar la Producción, pues solo se permite reactivar producciones finalizadas hace menos de %1 días! ¡Verifique el registro de la Línea de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 no está Liberada.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>¿Desea Finalizar la Orden de Producción? </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La Fecha de Finalización no puede ser Anterior a la Última Producción de esta Orden de Producción --&gt; </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La Fecha de Finalización no puede ser Diferente de la Última Producción de esta Orden de Producción --&gt; </translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>¡Atención! ¡Faltan ítems por clasificar! Se consumió %1 del producto origen y se generaron %2 Kg de los productos destino! Verifique</translation>
+    </message>
+    <message>
+        <source>Atenção! O rendimento dos produtos %1 não foi gravado nesta Ordem de Produção. Verifique o cadastro dos grupos de rendimento.</source>
+        <translation>¡Atención! El rendimiento de los productos %1 no fue grabado en esta Orden de Producción. Verifique el registro de los grupos de rendimiento.</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;Finalizar Producción</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>¡Atención! ¡La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue Finalizada!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>¡Atención! La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada.</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Consumo Insumos</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Cerrar/Reabrir Consumo de Insumos</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Fecha Etiqueta / Producción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Cantidad Producida</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Piezas Producidas</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Turno Producción</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumido</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! ¡Ya existe pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>¡Operación no permitida! ¡Antes de informar las Piezas Producidas se debe informar la Cantidad Producida!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>¡Es obligatorio informar el Turno de Producción!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Ítems Producidos</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Materia Prima Consumida</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>¡Atención! ¡La Fecha de finalización no puede ser anterior a la última finalización parcial!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>¡Operación no permitida! La finalización anterior no está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>¡Atención! ¡Solo se permite informar el último día del mes para una finalización en Elaboración!</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>¡Atención! ¡Finalización ya informada para ese mes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>¡Atención! ¡Esta O.P. tiene Entrada de Producción con Fecha de Movimiento posterior a la Fecha de Finalización!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>¡Atención! ¡Ya existe una finalización posterior!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene un cierre parcial!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Los Consumos de Insumos ya fueron finalizados!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>¡Atención! ¡El costo ya fue cerrado para este período!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Los Consumos de Insumos ya fueron cerrados!</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
     <message>
         <source>OP</source>
@@ -285,6 +519,385 @@
     <message>
         <source>Arquivos PDF (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TabItensProduzir</name>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la Contramarca. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la prioridad de producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe un producto &quot;%1&quot; con la prioridad &quot;%2&quot; registrado para esta orden de producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>¡Atención! Cantidad mínima de piezas no informada en la pestaña Parámetros Adicionales</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>¡Atención! Cantidad máxima de piezas no informada en la pestaña Parámetros Adicionales</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>¡Atención! Límite de Peso Mínimo no informado en la pestaña Parámetros Adicionales.</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>¡Atención! Límite de Peso Máximo no informado en la pestaña Parámetros Adicionales.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Etiqueta inválida! La fecha debe ser igual o posterior a la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La fecha debe ser igual o posterior a la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation>¡Atención! No es posible imprimir etiqueta de Pallet en una Línea de Producción con el Control de Lote de Faena activo.</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation>¡Atención! Se marcó generar Etiqueta de Pallet pero no se informó la cantidad de producción.</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation>¡Atención! Se marcó Ubicar Automáticamente pero no se informó la Ubicación.</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation>¡Atención! Se informó la Ubicación pero no se marcó Ubicar Automáticamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation>¡ATENCIÓN! La ubicación no puede usarse porque está bloqueada por el Motivo: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation>La Fecha de Etiqueta no puede superar en más de ( %1) días la Fecha de Producción, según lo configurado en la Línea de Producción. ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
+        <translation>¡Atención! Informe el Idioma en la pestaña &quot;Diseño de Etiquetas&quot;</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
+        <translation> ¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
+        <translation>No existe Distribución de Producción registrada para la empresa (%1)</translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
+        <translation>La cantidad distribuida en la Orden de Venta (%1) es menor que la cantidad a producir informada(%2)</translation>
+    </message>
+    <message>
+        <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation>La Orden de Venta (%1) usa el Prepago como &quot;Producción&quot; y no tiene una orden de pago de anticipo vinculada.</translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
+        <translation>La Orden de Venta de Destino usa el Prepago como &quot;Producción&quot; y el valor del Anticipo pagado no corresponde al %1% según la condición de pago. Valor Anticipo Calculado R$%2 Valor Anticipo Pagado R$%3</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
+        <translation>¡Atención! La Suma de los Ítems a Producir %1 %2 no puede ser mayor que %3 %2 Informado en la contramarca. </translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation>¡Atención! El producto del ítem es diferente del producto de la contramarca. </translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation>¡Atención! La Orden de Venta del ítem es diferente de la de la contramarca. </translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
+        <translation>¡La cantidad a producir superó la cantidad programada para esta Orden de Venta!</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
+        <translation>¡No es posible cambiar la &quot;Orden de Venta&quot;, pues ya existen ítems Producidos!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation>Producto no registrado. Informe un producto para incluir en la orden de producción.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
+Verifique o cadastro de produtos.</source>
+        <translation>Operación no permitida. Este producto está bloqueado: </translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation> Atención: ¡Cantidad a producir menor que la Cantidad producida! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
+        <translation>¡Lote no permitido! Use lotes del tipo &quot;Producción&quot;.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
+        <translation>¡Lote no permitido! Use lotes del tipo &quot;Reproceso&quot;.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
+        <translation>¡Lote no permitido! Use lotes del tipo &quot;Reclasificación&quot;.</translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation>¡El campo Código Logística solo puede tomar los valores de 0 a 9! </translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
+        <translation>No se permite cambiar el parámetro &quot;Imprime fecha de faena en la salida de producción para órdenes de reproceso&quot;, pues existen %1 piezas producidas.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>
+Informe una fecha de producción mayor o igual a %1 (fecha de programación menos %2 días)</translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation>¡Atención! Diseño de Etiqueta de Cabecera Estándar no informado. </translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Diseño (%1) está inactivo! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Diseño de Etiqueta de Pallet (%1) está inactivo! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation>¡Atención! Este producto está configurado para generar movimiento &quot;Agrupado por Lote&quot;. Es obligatorio marcar generar etiqueta de pallet en los parámetros adicionales. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>¡No se permite informar el Diseño de Cabecera Secundario sin el Diseño de Cabecera Estándar! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>¡No se permite que el Diseño de Cabecera Secundario sea igual al Estándar! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! El Producto %1 - %2 no tiene ningún ítem configurado como &quot;Materia Prima&quot; en la Ficha Técnica. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! El Producto %1 - %2 tiene más de un ítem configurado como &quot;Materia Prima&quot; en la Ficha Técnica. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Es obligatorio informar la Línea de Producción Destino. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Es obligatorio informar el Proceso Destino. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation>¡Operación no permitida! El Proceso Destino informado no está configurado como Entrada Automática. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>¡Operación no Permitida! Esta O.P. está Activa en el Control de Producción.</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación; es obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Pedido no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade a produzir não pode ser maior que a quantidade encomenda do pedido (%1). Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La cantidad a producir no puede ser mayor que la cantidad encargada del pedido (%1). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>Para este Destino de la Orden de Venta es necesario informar la cantidad a producir en KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>¡Atención! La Cantidad a Producir no puede ser mayor que la cantidad del Destino de la Orden de Venta.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
+        <translation>¡Atención! Para esta OP es obligatorio informar el Lote de Faena en la pestaña &quot;Materia Prima&quot;</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
+        <translation><byte value="xd"/>¿Desea informar el Lote de Faena para la Materia Prima %1-%2?</translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation>Para esta línea de Producción es Necesario informar primero la Materia Prima</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>¡Es necesario seleccionar el/los ítem(s) a eliminar!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea eliminar el/los registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> ¡Eliminación no permitida, ítem ya producido!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> ¡Eliminación no permitida, existen etiquetas internas impresas!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> Algunos ítems no fueron eliminados, pues ya están producidos.</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: %1</source>
+        <translation>Falla al actualizar la tara de los ítems seleccionados. Error: %1</translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>¡Proceso de cambio de la Tara de Caja Concluido!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>¡Atención! Solo es posible cambiar los Turnos informados en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Modifica Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Imprime Etiqueta</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Cambiar Tara de la Caja</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unid</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>Por Programar</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4.º</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Consulta Itens</source>
+        <translation>Consulta Ítems</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -750,6 +1363,337 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
     <message>
         <source>Exclui Item</source>
         <translation>Elimina ítem</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorForm</name>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>¡Atención! Cámara no encontrada o no pertenece a la Empresa conectada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>¡Código de Cámara no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>¡Atención! ¡Informe una Cámara!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>¡Atención! ¡Es necesario informar la Cámara!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation>¡Dirección no registrada en el sistema o no pertenece al almacén de producción: %1 configurado en la línea de producción o no está activa! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>¿Desea actualizar el campo Trazabilidad?</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>¡Es Necesario informar la orden de venta! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>¡Es Necesario informar el producto! </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo Produto!</source>
+        <translation>¡Atención! ¡Es necesario informar el campo Producto!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Pedido no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El pedido ya no tiene cantidad a producir para este producto. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation>¡Operación no permitida! </translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>¡Producto no registrado para la familia de rendimiento! Verifique el registro de producto o línea.</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: %1</source>
+        <translation>No existe origen de línea registrado para la línea: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorView</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Ítems Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Prioridad Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Cantidad a Producir</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Registro Etiqueta</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Código Logística</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Fecha  Etiqueta</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Contramarca</translation>
+    </message>
+    <message>
+        <source>Formato Data</source>
+        <translation>Formato Fecha</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Validez</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Fecha de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Dias Congelamento</source>
+        <translation>Días Congelamiento</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Factor Trazabilidad Deshuese</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Peso Mínimo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso Máximo</translation>
+    </message>
+    <message>
+        <source>Peças Mínimo</source>
+        <translation>Piezas Mínimo</translation>
+    </message>
+    <message>
+        <source>Peças Máximo</source>
+        <translation>Piezas Máximo</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primaria</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secundaria</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Terciaria</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Línea Producción Destino</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Proceso Destino</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Cajas Producidas</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilos Producidos</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Imprime Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Imprime Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Imprime Vencimiento</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Imprime fecha de faena en la salida de producción para órdenes de reproceso</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Ubicar Automáticamente</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generar consumo automático en otra Orden Producción</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Generar Pallet distinto en los casos de producción simultánea</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Generar etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Modificar Tara</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Tara Estándar</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palé</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Agregar Contramarca</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Parámetros Adicionales</translation>
     </message>
 </context>
 <context>

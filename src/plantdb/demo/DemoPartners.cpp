@@ -79,6 +79,17 @@ void seedPartners(sqlite3* db, DemoCatalog& catalog) {
       }
     }
   }
+  // The export order of the first company is produced by both: its items'
+  // quantities split between them.
+  BulkInsert distribuicao(db, "ZELTA_VEN.ITEM_DISTRIBUICAO_PRODUCAO",
+                          {"ID_ITEM_DISTRIBUICAO_PRODUCAO", "ID_ORDEM_VENDA", "CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO",
+                           "QUANTIDADE"});
+  int distribuicaoId = 0;
+  for (int p = 0; p < 3; ++p) {
+    const DemoProduct& product = catalog.products[std::size_t((1 * 7 + 2 * 3 + p * 5) % catalog.products.size())];
+    (distribuicao << ++distribuicaoId << 102 << 1 << product.id << 3000.0).insert();
+    (distribuicao << ++distribuicaoId << 102 << 2 << product.id << 2000.0).insert();
+  }
 
   BulkInsert categoria(db, "ZELTA_VEN.CATEGORIA_PEDIDO",
                        {"SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO", "CODIGO", "BENEFICIAMENTO_EXTERNO"});

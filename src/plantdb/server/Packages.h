@@ -25,9 +25,14 @@ void registerPkgHistoricoHoras(Session& session);
 
 // ZELTA_VEN.PKG_ORDEM_VENDA (TOTAL_ALOCADO).
 void registerPkgOrdemVenda(Session& session);
+// ZELTA_VEN.PKG_ORDEM_VENDA (VALIDA_PRE_PAGTO_FATURAMENTO).
+void registerPkgOrdemVendaPagamento(Session& session);
 
-// ZELTA_PCP.PKG_TABELA_PCP (GERA_ITEM_ENCOMENDA).
-void registerPkgTabelaPcp(Session& session);
+// ZELTA_PCP.PKG_PARAMETROS (FORMATA_COD_RASTREABILIDADE).
+void registerPkgParametros(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP.GERA_ITEM_ENCOMENDA.
+void registerPkgTabelaPcpCustomerOrder(Session& session);
 
 // ZELTA_PCP.PKG_TABELA_PCP.COPIAR_ORDEM_PRODUCAO.
 void registerPkgTabelaPcpCopy(Session& session);
@@ -41,6 +46,6 @@ void registerHourConversions(Session& session);
 
 // ZELTA_PCP.PKG_TABELA_PCP (FECHAR_ORDEM_PRODUCAO, REABRIR_ORDEM_PRODUCAO,
 // CALC_FICHA_TECNICA_CONSUMIDO, CALC_FICHA_TECNICA_CONSUM_PARC).
-void registerPkgTabelaPcpFechamento(Session& session);
+void registerPkgTabelaPcp(Session& session);
 
 }  // namespace pcp::plantdb::server

@@ -50,10 +50,12 @@ void installOn(sqlite3* handle) {
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
   registerPkgTabelaPcp(session);
+  registerPkgTabelaPcpCustomerOrder(session);
   registerPkgTabelaPcpCopy(session);
   registerPkgLoteAbate(session);
   registerHourConversions(session);
-  registerPkgTabelaPcpFechamento(session);
+  registerPkgOrdemVendaPagamento(session);
+  registerPkgParametros(session);
   createSessionTables(handle);
 }
 

@@ -188,4 +188,12 @@ double totalAlocado(const db::Connection& c, const QVariant& idOrdemVenda, const
       .toDouble();
 }
 
+int validaPrePagtoFaturamento(const db::Connection& c, const QVariant& idOrdemVenda) {
+  return function(c,
+                  QStringLiteral("SELECT ZELTA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO(:ID_ORDEM_VENDA) "
+                                 "VALIDA FROM DUAL"),
+                  {{QStringLiteral("ID_ORDEM_VENDA"), idOrdemVenda}})
+      .toInt();
+}
+
 }  // namespace pcp::services::pacotes

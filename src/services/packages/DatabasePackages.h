@@ -75,5 +75,8 @@ QString formataCodRastreabilidade(const db::Connection& c, const QVariant& empre
 // ZELTA_VEN.PKG_ORDEM_VENDA.TOTAL_ALOCADO; 0 when the package answers Null.
 double totalAlocado(const db::Connection& c, const QVariant& idOrdemVenda, const QVariant& codigoProduto,
                     const QVariant& empresa);
+// ZELTA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO: 1 when the sales
+// order's payment form asks for an advance, else 0.
+int validaPrePagtoFaturamento(const db::Connection& c, const QVariant& idOrdemVenda);
 
 }  // namespace pcp::services::pacotes
