@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "editors/ClosingDateDialog.h"
 #include "framework/dialogs/DialogTemplates.h"

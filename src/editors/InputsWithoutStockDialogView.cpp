@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "db/DatasetModel.h"
 #include "editors/InputsWithoutStockDialog.h"

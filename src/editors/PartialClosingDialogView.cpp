@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "db/Dataset.h"
 #include "db/DatasetModel.h"

@@ -92,6 +92,39 @@ TEST_F(CostClosingTest, ReopeningRefusesTheTickedOrdersThatAreStillOpen) {
   EXPECT_FALSE(field(1, "DATA_FECHAMENTO").isNull());
 }
 
+// The partial captions count as their whole ones.
+TEST_F(CostClosingTest, PartialCaptionsRefuseLikeTheirWholeOnes) {
+  run("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET PERMITE_FECHAR_OP_ELABORACAO = 1 WHERE ID_LINHA_PRODUCAO = 20");
+  addClosedOrder(1);
+  addClosedOrder(2);
+  costCloseInDatabase(2);
+  run("INSERT INTO ZELTA_PCP.TABELA_PCP_ENCERRAMENTO (ID_TABELA_PCP_ENCERRAMENTO, ID_TABELA_PCP, DATA_ENCERRAMENTO, "
+      "TIPO_ENCERRAMENTO, DATA_FECHAMENTO) VALUES (11, 1, '2024-02-29 00:00:00', 'E', NULL), "
+      "(21, 2, '2024-02-29 00:00:00', 'E', '2024-03-01 00:00:00')");
+  const struct {
+    qlonglong current;
+    CostClosing action;
+    QString message;
+  } cases[]{
+      {1, CostClosing::FecharParcial,
+       "Atenção! A(s) Ordem(ns) de Produção 2 selecionadas já estão fechadas. Por favor, verifique!"},
+      {2, CostClosing::ReabrirParcial,
+       "Atenção! A(s) Ordem(ns) de Produção 1 selecionadas já estão abertas. Por favor, verifique!"},
+  };
+  for (const auto& c : cases) {
+    showClosing();
+    person.clear();
+    select(c.current);
+    screen->setarCaptionBotaoFechar();
+    ASSERT_EQ(screen->costClosing(), c.action);
+    tick(1);
+    tick(2);
+    click(SchedulingCommand::Fechar);
+    EXPECT_EQ(person.shownTexts(), QStringList{c.message});
+  }
+  EXPECT_TRUE(field(1, "DATA_FECHAMENTO").isNull());
+}
+
 TEST_F(CostClosingTest, CostClosesAndReopensTheTickedOrdersPostingTheirDocuments) {
   activateWebhook("OrdemProducao");
   addClosedOrder(1);

@@ -214,6 +214,37 @@ TEST_F(ProductionClosing, ClosingOrReactivatingIsRefusedWithoutPermissionWhileAw
   }
 }
 
+// Closing a reclassification computes its inputs by technical sheet; on a
+// line that closes while producing, the current partial closing's inputs.
+TEST_F(ProductionClosing, ClosingComputesTheInputsByTechnicalSheet) {
+  sql("INSERT INTO ZELTA_PCP.FICHA_TECNICA (ID_FICHA_TECNICA, TIPO) VALUES (1, 'P')");
+  sql("INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, ESPECIE, CODIGO_MATERIAL, "
+      "QUANTIDADE) VALUES (1, 1, 'I', 'SAL', 0.5)");
+  sql("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ID_FICHA_TECNICA) "
+      "VALUES (300, '300', 'Linguiça', 1)");
+  addProcessedOrder(1);
+  addProcessedOrder(2);
+  sql("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET SEQUENCIAL_PRODUTO = 300");
+  sql("UPDATE ZELTA_PCP.TABELA_PCP SET OPERACAO = 'C' WHERE ID_TABELA_PCP = 1");
+  const auto inputs = [this](qlonglong id) {
+    return value("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ' ' || CONSUMO_TEORICO || ' ' || "
+                 "NVL(CONSUMO_REAL, '-') || ' ' || NVL(ID_TABELA_PCP_ENCERRAMENTO, '-'), ', ') "
+                 "FROM ZELTA_PCP.ITEM_TABELA_PCP_INSUMO WHERE ID_TABELA_PCP = :ID",
+                 {{"ID", id}})
+        .toString();
+  };
+  showClosing();
+  screen->closing().EncerrarReabrirOP(1, QDate(2024, 3, 15));
+  EXPECT_EQ(inputs(1), "SAL 5.0 5.0 -");
+
+  sql("UPDATE ZELTA_PCP.LINHA_PRODUCAO SET PERMITE_FECHAR_OP_ELABORACAO = 1 WHERE ID_LINHA_PRODUCAO = 20");
+  sql("INSERT INTO ZELTA_PCP.TABELA_PCP_ENCERRAMENTO (ID_TABELA_PCP_ENCERRAMENTO, ID_TABELA_PCP, DATA_ENCERRAMENTO, "
+      "TIPO_ENCERRAMENTO) VALUES (7, 2, '2024-03-15 00:00:00', 'F')");
+  showClosing();
+  screen->closing().EncerrarReabrirOP(2, QDate(2024, 3, 15));
+  EXPECT_EQ(inputs(2), "SAL 5.0 - 7") << "computed for the partial closing, its real consumption left alone";
+}
+
 // An order another workstation closed meanwhile is said so and skipped; the
 // batch goes on with the next order and the grid shows the database.
 TEST_F(ProductionClosing, AnOrderClosedMeanwhileIsSkippedAndTheBatchGoesOn) {
