@@ -4,8 +4,7 @@
 // statement read with a raw QSqlQuery loop, in the same run, on the demo
 // plant and on the bench plant. The 500 items are added inside a
 // transaction that is never committed, so the plant files stay as they
-// were; the plants are this benchmark's own (generated once into the
-// temporary folder and reused). PCP_BENCH_ORDERS sets a smaller bench plant.
+// were. PCP_BENCH_ORDERS sets a smaller bench plant.
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +49,8 @@ class BenchInteraction : public pcp::ui::Interaction {
   std::function<void()> whileShown;
 };
 
-using Plant = pcp::bench::BenchPlant;
+using pcp::bench::Plant;
+using pcp::bench::openPlant;
 
 void exec(QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);
@@ -145,9 +145,9 @@ void rawStatement(benchmark::State& state, const Plant* plant, int salesOrderSha
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const Plant demo = pcp::bench::openBenchPlant(QStringLiteral("detail"), pcp::plantdb::DemoOptions::kDemoOrders);
+  const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
   const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
-  const Plant bench = pcp::bench::openBenchPlant(QStringLiteral("detail"), benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
+  const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
   std::vector<pcp::bench::Goal> goals;
   // A quarter of the items for a sales order, and none: what the planned
   // total of a sales order costs is the package's sum over that sales

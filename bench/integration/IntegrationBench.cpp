@@ -72,39 +72,36 @@ void fillOrder(const pcp::db::Connection& c) {
 
 
 
-using RawStatement = pcp::bench::TranslatedStatement;
-
-RawStatement translated(const pcp::db::Connection& c, const sql::DocumentQuery& statement, const QVariantMap& binds) {
+// A statement as the dialect translates it, with its positional values.
+pcp::bench::TranslatedStatement translated(const pcp::db::Connection& c, const sql::DocumentQuery& statement,
+                                           const QVariantMap& binds) {
   return pcp::bench::translate(c, statement.sql, binds);
 }
-
-int readAll(const QSqlDatabase& db, const RawStatement& statement) { return pcp::bench::readRaw(db, statement); }
 
 void BM_RawStatements(benchmark::State& state) {
   const auto c = pcp::db::Connection::adopt(kBenchConnection);
   const QVariantMap binds = {{"ID_TABELA_PCP", 1}, {"TIPO_PROCESSO", QStringLiteral("D")}};
-  const RawStatement header = translated(c, sql::dadosOrdemProducao(), binds);
-  const RawStatement materia = translated(c, sql::materiaPrima(), binds);
-  const RawStatement insumos = translated(c, sql::insumosGerais(), binds);
-  const RawStatement produtos = translated(c, sql::produtos(), binds);
-  const RawStatement consumo = translated(c, sql::consumoConsolidado(), binds);
+  const pcp::bench::TranslatedStatement header = translated(c, sql::dadosOrdemProducao(), binds);
+  const pcp::bench::TranslatedStatement materia = translated(c, sql::materiaPrima(), binds);
+  const pcp::bench::TranslatedStatement insumos = translated(c, sql::insumosGerais(), binds);
+  const pcp::bench::TranslatedStatement produtos = translated(c, sql::produtos(), binds);
+  const pcp::bench::TranslatedStatement consumo = translated(c, sql::consumoConsolidado(), binds);
   QVariantMap inputBinds = binds;
   inputBinds.insert("SEQUENCIAL_PRODUTO", 1);
-  const RawStatement inputs = translated(c, sql::itemProdutoInsumo(), inputBinds);
+  const pcp::bench::TranslatedStatement inputs = translated(c, sql::itemProdutoInsumo(), inputBinds);
   const QSqlDatabase db = c.database();
   for (auto _ : state) {
-    readAll(db, header);
-    readAll(db, materia);
-    readAll(db, insumos);
+    pcp::bench::readRaw(db, header);
+    pcp::bench::readRaw(db, materia);
+    pcp::bench::readRaw(db, insumos);
     QList<QVariant> products;
-    const auto keepProduct = [&products](const QSqlQuery& row) { products.append(row.value(5)); };
-    if (pcp::bench::readRaw(db, produtos, keepProduct) != kItems) throw std::runtime_error("products missing");
+    if (pcp::bench::readRaw(db, produtos, &products, 5) != kItems) throw std::runtime_error("products missing");
     for (const QVariant& product : products) {
-      RawStatement one = inputs;
+      pcp::bench::TranslatedStatement one = inputs;
       one.binds[one.binds.size() - 1] = product;  // :SEQUENCIAL_PRODUTO is the last parameter
-      readAll(db, one);
+      pcp::bench::readRaw(db, one);
     }
-    readAll(db, consumo);
+    pcp::bench::readRaw(db, consumo);
   }
   state.counters["rows"] = kItems;
 }

@@ -11,7 +11,6 @@
 #include <QSqlRecord>
 #include <QVariantList>
 #include <QVariantMap>
-#include <functional>
 #include <stdexcept>
 
 #include "db/Connection.h"
@@ -32,10 +31,11 @@ inline TranslatedStatement translate(const db::Connection& connection, const QSt
   return {translated.raw().lastQuery(), translated.raw().boundValues()};
 }
 
-// Reads every row and column once, handing each row to eachRow when given;
-// returns the rows read.
-inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement,
-                   const std::function<void(const QSqlQuery&)>& eachRow = {}) {
+// Reads every row and column once; returns the rows read. With `keys`, also
+// collects column `keyColumn` of every row (the keys a follow-up statement
+// is run for).
+inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement, QVariantList* keys = nullptr,
+                   int keyColumn = 0) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
   if (!query.prepare(statement.sql)) throw std::runtime_error(query.lastError().text().toStdString());
@@ -48,7 +48,7 @@ inline int readRaw(const QSqlDatabase& db, const TranslatedStatement& statement,
       QVariant value = query.value(column);
       benchmark::DoNotOptimize(value);
     }
-    if (eachRow) eachRow(query);
+    if (keys) keys->append(query.value(keyColumn));
     ++rows;
   }
   return rows;

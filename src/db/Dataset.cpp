@@ -379,7 +379,7 @@ void Dataset::requireFieldIndex(int field) const {
   if (field < 0 || field >= fieldCount()) throw DatasetError(QStringLiteral("Campo %1 fora do conjunto de dados.").arg(field));
 }
 
-QVariant Dataset::value(int row, int field) const {
+const QVariant& Dataset::value(int row, int field) const {
   requireFieldIndex(field);
   return cellsOf(rows_.at(size_t(row)))[field];
 }
@@ -398,6 +398,25 @@ void Dataset::setReadValue(int row, int field, const QVariant& value) {
   cellsOf(rows_.at(size_t(row)))[field] = normalizedValue(value, fields_[size_t(field)].def.type);
 }
 
+void Dataset::reorderReadRows(const std::vector<int>& order) {
+  if (!reading_) throw DatasetError(QStringLiteral("Linhas lidas só são reordenadas depois da leitura."));
+  std::vector<bool> taken(rows_.size(), false);
+  for (const int index : order) {
+    if (index < 0 || size_t(index) >= rows_.size() || taken[size_t(index)]) break;
+    taken[size_t(index)] = true;
+  }
+  if (order.size() != rows_.size() || std::find(taken.begin(), taken.end(), false) != taken.end()) {
+    throw DatasetError(QStringLiteral("A nova ordem não tem cada linha lida uma vez."));
+  }
+  std::vector<Row> ordered;
+  ordered.reserve(rows_.size());
+  for (const int index : order) {
+    ordered.push_back(std::move(rows_[size_t(index)]));
+    ordered.back().baseOrder = int(ordered.size()) - 1;
+  }
+  rows_ = std::move(ordered);
+}
+
 // ---- Calculated fields -------------------------------------------------------------
 
 void Dataset::runCalcFields(int row) {
@@ -413,12 +432,14 @@ void Dataset::runCalcFields(int row) {
   calculating_ = false;
 }
 
-QVariant CalcRow::value(const QString& field) const {
-  return dataset_.value(row_, dataset_.requireField(field));
-}
+const QVariant& CalcRow::value(const QString& field) const { return value(dataset_.requireField(field)); }
 
-void CalcRow::setValue(const QString& field, const QVariant& value) {
-  const int index = dataset_.requireField(field);
+const QVariant& CalcRow::value(int field) const { return dataset_.value(row_, field); }
+
+void CalcRow::setValue(const QString& field, const QVariant& value) { setValue(dataset_.requireField(field), value); }
+
+void CalcRow::setValue(int index, const QVariant& value) {
+  dataset_.requireFieldIndex(index);
   const FieldDef& def = dataset_.field(index);
   if (!def.calculated || !dataset_.calculating_) {
     throw DatasetError(QStringLiteral("Campo '%1' não é calculado.").arg(def.name));

@@ -142,15 +142,20 @@ class Dataset {
   // changes nothing.
   void setFieldText(const QString& field, const QString& text, const QString& caption = {});
 
-  // Any row, by index (for views).
-  QVariant value(int row, int field) const;
+  // Any row, by index (for views). The reference holds until the rows change.
+  const QVariant& value(int row, int field) const;
   // Any row, by field name (a name the dataset does not have is an error).
-  QVariant value(int row, const QString& field) const { return value(row, requireField(field)); }
+  const QVariant& value(int row, const QString& field) const { return value(row, requireField(field)); }
   QString displayText(int row, int field) const;
   UpdateStatus updateStatus(int row) const;
   // Only inside afterRead: a value as read (the row stays unchanged),
   // converted to the declared type.
   void setReadValue(int row, int field, const QVariant& value);
+  // Only inside afterRead: puts the rows read in another order, as if the
+  // query had sorted them; `order` lists every row's present index once,
+  // in the new order. (A sort in C++ after the read costs far less than the
+  // database sorting wide rows.)
+  void reorderReadRows(const std::vector<int>& order);
 
   // ---- Editing ----------------------------------------------------------
   void edit();    // no-op while editing; refused on an empty or read-only dataset
@@ -190,7 +195,8 @@ class Dataset {
   // Every row is read, nothing is shown yet: the handlers fill with
   // setReadValue() stored fields that the query leaves to code (a value
   // decoded from another column, a position among the rows read), as if the
-  // query had returned them. Runs before calcFields and afterOpen.
+  // query had returned them, and may put the rows in order with
+  // reorderReadRows(). Runs before calcFields and afterOpen.
   DatasetEvent<Dataset&> afterRead;
   DatasetEvent<Dataset&> afterOpen;
   DatasetEvent<Dataset&> beforeInsert;

@@ -146,9 +146,14 @@ class CalcRow {
  public:
   Dataset& dataset() const { return dataset_; }
   int row() const { return row_; }
-  QVariant value(const QString& field) const;
+  // The reference holds while this row is being calculated.
+  const QVariant& value(const QString& field) const;
   // Only calculated fields may be set here.
   void setValue(const QString& field, const QVariant& value);
+  // By field index (Dataset::fieldIndex), for calculations run on every row
+  // of a large result.
+  const QVariant& value(int field) const;
+  void setValue(int field, const QVariant& value);
 
  private:
   friend class Dataset;

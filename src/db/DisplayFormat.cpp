@@ -156,6 +156,13 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
   return QDateTime(*date, time);
 }
 
+std::optional<qlonglong> asWholeNumber(double value) {
+  // 2^63 is exact as a double; every whole double below it converts.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (!(value >= -kLimit && value < kLimit) || std::trunc(value) != value) return std::nullopt;
+  return qlonglong(value);
+}
+
 std::optional<QVariant> parseValue(const QString& text, FieldType type) {
   if (text.trimmed().isEmpty()) return QVariant();
   switch (type) {
@@ -165,7 +172,9 @@ std::optional<QVariant> parseValue(const QString& text, FieldType type) {
       if (const auto n = parseNumber(text)) return QVariant(*n);
       return std::nullopt;
     case FieldType::Integer:
-      if (const auto n = parseNumber(text); n && std::trunc(*n) == *n) return QVariant(qlonglong(*n));
+      if (const auto n = parseNumber(text)) {
+        if (const auto whole = asWholeNumber(*n)) return QVariant(*whole);
+      }
       return std::nullopt;
     case FieldType::Flag:
       if (const auto n = parseNumber(text); n && (*n == 0 || *n == 1)) return QVariant(int(*n));

@@ -43,6 +43,10 @@ std::optional<double> parseNumber(const QString& text);
 std::optional<QDate> parseDate(const QString& text);
 std::optional<QDateTime> parseDateTime(const QString& text);
 
+// The number as a qlonglong when it is whole and fits one; nullopt for a
+// fraction, a number past the 64-bit range, or no number at all.
+std::optional<qlonglong> asWholeNumber(double value);
+
 // Typed text to a value of the declared type: blank text is Null; nullopt
 // when the text does not read as that type.
 std::optional<QVariant> parseValue(const QString& text, FieldType type);

@@ -42,6 +42,10 @@ int bindReaderValue(sqlite3_stmt* statement, int index, const QVariant& value) {
   }
 }
 
+// Enough for the days, people and kinds a listing repeats; a column with
+// more distinct texts than this is mostly unique ones.
+constexpr size_t kRememberedTextsPerColumn = 256;
+
 }  // namespace
 
 std::unique_ptr<SqliteRowReader> SqliteRowReader::start(const Connection& connection, const QString& oracleSql,
@@ -71,7 +75,7 @@ std::unique_ptr<SqliteRowReader> SqliteRowReader::start(const Connection& connec
 }
 
 SqliteRowReader::SqliteRowReader(sqlite3* db, sqlite3_stmt* statement, QString sql)
-    : db_(db), statement_(statement), sql_(std::move(sql)), lastText_(size_t(sqlite3_column_count(statement))) {}
+    : db_(db), statement_(statement), sql_(std::move(sql)), texts_(size_t(sqlite3_column_count(statement))) {}
 
 SqliteRowReader::~SqliteRowReader() { sqlite3_finalize(statement_); }
 
@@ -108,6 +112,28 @@ QVariant SqliteRowReader::driverValue(int column) const {
   }
 }
 
+template <typename Decode>
+QVariant SqliteRowReader::rememberedText(int column, Decode decode) const {
+  const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                              size_t(sqlite3_column_bytes(statement_, column)));
+  ColumnTexts& known = texts_[size_t(column)];
+  if (!known.remembering) return decode(text);
+  const auto found = known.cells.find(text);
+  if (found != known.cells.end()) {
+    ++known.hits;
+    return found->second;
+  }
+  QVariant cell = decode(text);
+  if (known.cells.size() < kRememberedTextsPerColumn) {
+    known.cells.emplace(text, cell);
+  } else if (known.hits < qsizetype(known.cells.size())) {
+    // Full, and its texts seldom came back: looking them up costs more than it saves.
+    known.remembering = false;
+    known.cells.clear();
+  }
+  return cell;
+}
+
 QVariant SqliteRowReader::cell(int column, FieldType type) const {
   const int storage = sqlite3_column_type(statement_, column);
   if (storage == SQLITE_NULL) return typedNull(type);
@@ -116,27 +142,34 @@ QVariant SqliteRowReader::cell(int column, FieldType type) const {
     if (type == FieldType::Integer) return integer;
     if (type == FieldType::Number) return double(integer);
     if (type == FieldType::Flag) return int(std::lround(double(integer)));
+    ColumnTexts& known = texts_[size_t(column)];
+    if (known.lastInteger != integer) {
+      known.lastInteger = integer;
+      known.lastIntegerCell = fromDatabase(integer, type);
+    }
+    return known.lastIntegerCell;
   } else if (storage == SQLITE_FLOAT && type == FieldType::Number) {
     return sqlite3_column_double(statement_, column);
   } else if (storage == SQLITE_TEXT) {
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    const int bytes = sqlite3_column_bytes(statement_, column);
     if (type == FieldType::Date) {
-      const QDate day = storedDay(QLatin1StringView(text, bytes));
+      const int bytes = sqlite3_column_bytes(statement_, column);
+      const QDate day = storedDay(QLatin1StringView(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)), bytes));
       if (day.isValid()) return day;
     }
-    LastText& last = lastText_[size_t(column)];
-    if (!last.cell.isValid() || last.text.compare(0, std::string::npos, text, size_t(bytes)) != 0) {
-      last.text.assign(text, size_t(bytes));
-      last.cell = type == FieldType::Text
-                      ? (bytes == 0 ? typedNull(type) : QVariant(QString::fromUtf8(text, bytes)))
-                      : fromDatabase(driverValue(column), type);
-    }
-    return last.cell;
+    return rememberedText(column, [type](std::string_view text) {
+      const QString decoded = QString::fromUtf8(text.data(), qsizetype(text.size()));
+      if (type == FieldType::Text) return decoded.isEmpty() ? typedNull(type) : QVariant(decoded);
+      return fromDatabase(decoded, type);
+    });
   }
   return fromDatabase(driverValue(column), type);
 }
 
-QVariant SqliteRowReader::dateTimeTextCell(int column) const { return dateTimeTextFromDatabase(driverValue(column)); }
+QVariant SqliteRowReader::dateTimeTextCell(int column) const {
+  if (sqlite3_column_type(statement_, column) != SQLITE_TEXT) return dateTimeTextFromDatabase(driverValue(column));
+  return rememberedText(column, [](std::string_view text) {
+    return dateTimeTextFromDatabase(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  });
+}
 
 }  // namespace pcp::db

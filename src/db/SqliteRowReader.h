@@ -10,7 +10,10 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "db/Connection.h"
@@ -44,19 +47,32 @@ class SqliteRowReader {
   [[noreturn]] void fail() const;
   QVariant driverValue(int column) const;  // what the Qt driver would hand back
 
-  // The last text read from a column and its cell: a value that repeats
-  // down a column (a line's name, an order's day) is decoded once and its
-  // copies share one string. Dates are worth it most: a local date-time
-  // costs a time-zone lookup per cell.
-  struct LastText {
-    std::string text;
-    QVariant cell;
+  // The cells already decoded from a column's texts: a value that repeats
+  // in a column (a line's name, an order's day, a closing date) is decoded
+  // once and its copies share one string. Dates are worth it most: a
+  // local date-time costs a time-zone lookup per cell. A column whose texts
+  // hardly repeat (a description) is no longer remembered once the cache is
+  // full.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
+  struct ColumnTexts {
+    std::unordered_map<std::string, QVariant, TextHash, std::equal_to<>> cells;
+    qsizetype hits = 0;
+    bool remembering = true;
+    // An integer read as another type (a line's flag in a column nobody
+    // declared): the last one and its cell.
+    std::optional<qlonglong> lastInteger;
+    QVariant lastIntegerCell;
+  };
+  template <typename Decode>
+  QVariant rememberedText(int column, Decode decode) const;
 
   sqlite3* db_;
   sqlite3_stmt* statement_;
   QString sql_;  // the Oracle text, for errors
-  mutable std::vector<LastText> lastText_;  // per column
+  mutable std::vector<ColumnTexts> texts_;  // per column
 };
 
 }  // namespace pcp::db

@@ -113,10 +113,11 @@ inline const QString kInsumos = QStringLiteral("Insumos");
 inline const QString kInsumosConjunto = QStringLiteral("InsumosConjunto");
 inline const QString kEncerramentoAutomatico = QStringLiteral("EncerramentoAutomatico");
 inline const QString kEncerramentoManual = QStringLiteral("EncerramentoManual");
+inline const QString kMPConsumida = QStringLiteral("MPConsumida");
 // Every grid above, for the check of the look names over them.
 inline QStringList all() {
   return {kItens, kMateriaPrima, kSobras, kMateriaPrimaManual, kInsumos, kInsumosConjunto, kEncerramentoAutomatico,
-          kEncerramentoManual};
+          kEncerramentoManual, kMPConsumida};
 }
 
 inline QString editavel(const QString& grid) { return grid + QStringLiteral(".Editavel"); }

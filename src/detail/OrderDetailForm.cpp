@@ -120,10 +120,7 @@ void OrderDetailForm::FormShow() {
   if (situacao == QLatin1String("A") || situacao == QLatin1String("P") || situacao == QLatin1String("C")) {
     controls_.setCaption(looks::kEncerrarFechamento, encerrar);
   }
-  screen_.setarCaptionBotaoFechar();
-  fecharAcao_ = screen_.costClosing();
-  controls_.setCaption(looks::kFechar, scheduling::SchedulingScreen::costClosingCaption(fecharAcao_),
-                       tr("Fechar Ordem de Produção"));
+  takeFecharAcao();
   controls_.setEnabled(looks::kFechar, bool(FecharReabrirOP));
   HabilitaBotoes();
   applyFamilyEditing();
@@ -342,6 +339,14 @@ bool OrderDetailForm::novo() {
   if (!B_NovoClick()) return false;
   HabilitaBotoes();
   return true;
+}
+
+void OrderDetailForm::takeFecharAcao() {
+  screen_.setarCaptionBotaoFechar();
+  fecharAcao_ = screen_.costClosing();
+  controls_.setCaption(looks::kFechar, scheduling::SchedulingScreen::costClosingCaption(fecharAcao_),
+                       tr("Fechar Ordem de Produção"));
+  Q_EMIT controlsChanged();
 }
 
 void OrderDetailForm::B_FecharClick() {

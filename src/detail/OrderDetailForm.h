@@ -164,6 +164,11 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   void b_pesquisarecepcaoClick();
   void DBEditRecepcaoProdiutoExit();  // ID_RECEPCAO_PRODUTO
   void B_FecharClick();
+  // B_Fechar's action and caption taken again from the screen (at the show
+  // and after a cost closing or reopening).
+  void takeFecharAcao();
+  // Q_Status read again, then every page's onStatus.
+  void reopenStatus();
 
   // The template's commands with this form's enabling (a released or
   // cancelled order saves nothing, whatever the shortcut).
@@ -173,6 +178,8 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
 
   // ---- What the view renders -----------------------------------------------------
   const ControlLooks& controls() const { return controls_; }
+  // A page records its own controls' looks here (announce with controlsChanged).
+  ControlLooks& controls() { return controls_; }
   const PageLayout& pages() const { return layout_; }
   // The operation selector's items (caption, value) and the selected one.
   const QList<QPair<QString, QString>>& operacoes() const { return operacoes_; }
@@ -211,7 +218,6 @@ class OrderDetailForm : public framework::DetailForm, public scheduling::OrderDe
   // OrderDetailLooks.cpp
   void applyLineLooks();
   void applyProdutoMateriaPrimaColumns();
-  void reopenStatus();
   // onLayout for the pages: when the rule's answer changed, or always.
   void notifyLayout(bool always = false);
   void createEditors(const OrderDetailEditors& editors);

@@ -79,6 +79,12 @@ inline constexpr const char* kAlteraSobra = "btnAlteraSobra";
 inline constexpr const char* kExcluiSobra = "btnExcluiSobra";
 inline constexpr const char* kEncerramentoInsumosPanel = "pnlEncerramentoInsumos";
 inline constexpr const char* kEncerramentoInsumosConjuntaPanel = "pnlEncerramentoInsumosConjunta";
+// The closing page's parts.
+inline constexpr const char* kConsumoInsumos = "SpeedButton2";
+inline constexpr const char* kFechamentoPaginas = "pgcFechamento";
+inline constexpr const char* kFechamentoAutomaticoBox = "gbFechamentoAutomatico";
+inline constexpr const char* kFechamentoManualBox = "gbFechamentoManual";
+inline constexpr const char* kFechamentoSplitter = "splFechamento";
 // The mix-cut page's add/remove buttons.
 inline constexpr std::array<const char*, 4> kMixCorteButtons{"SpeedButton1", "SpeedButton3", "SpeedButton5",
                                                               "SpeedButton7"};
@@ -106,7 +112,8 @@ inline std::vector<const char*> pageParts() {
       kModificaMateria, kExcluiMateria, kAtualizaMateriaPrima, kAtualizaMateriaPrimaPanel, kMateriaPrimaManualBox,
       kAdicionaMateriaPrimaManual, kExcluiMateriaPrimaManual, kAdicionarInsumo, kAtualizaInsumos, kExcluirInsumo,
       kAddInsumosProdConjunta, kAdicionaSobra, kAlteraSobra, kExcluiSobra, kEncerramentoInsumosPanel,
-      kEncerramentoInsumosConjuntaPanel};
+      kEncerramentoInsumosConjuntaPanel, kConsumoInsumos, kFechamentoPaginas, kFechamentoAutomaticoBox,
+      kFechamentoManualBox, kFechamentoSplitter};
   names.insert(names.end(), kMixCorteButtons.begin(), kMixCorteButtons.end());
   return names;
 }

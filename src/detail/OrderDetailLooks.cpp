@@ -14,7 +14,8 @@ namespace {
 
 // The grids a line with production steps groups by process.
 const QStringList kProcessGrids{grids::kItens,        grids::kMateriaPrima,           grids::kSobras,
-                                grids::kMateriaPrimaManual, grids::kEncerramentoAutomatico, grids::kEncerramentoManual};
+                                grids::kMateriaPrimaManual, grids::kEncerramentoAutomatico, grids::kEncerramentoManual,
+                                grids::kMPConsumida};
 // The raw material dataset's two grids.
 const QStringList kMateriaPrimaGrids{grids::kMateriaPrima, grids::kSobras};
 

@@ -87,6 +87,14 @@ class FechamentoOperations {
   virtual bool encerrarReabrirOP() = 0;
 };
 
+// The external processing page.
+class BeneficiamentoOperations {
+ public:
+  virtual ~BeneficiamentoOperations() = default;
+  // Posts (and writes) the return items' pending edit, nothing else.
+  virtual void postaRetornoPendente() = 0;
+};
+
 // What the slaughter scale page opens its query for (HabilitaTabEscala and
 // the date exit): closed while the page is hidden or the order has no day.
 struct EscalaAbateFiltro {

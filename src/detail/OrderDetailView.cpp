@@ -219,17 +219,7 @@ void OrderDetailView::refreshFields() {
 // when the field refused the text (it stays in the editor to be corrected).
 bool OrderDetailView::writeEditor(QWidget* editor) {
   db::Dataset* header = form_.MainTable();
-  const QString field = editor->property(kFieldProperty).toString();
-  if (field.isEmpty() || !header || !header->isEditing() || form_.isReadOnly()) return true;
-  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-    if (line->isReadOnly()) return true;
-    return writeFieldText(editor, *header, field, line->text().trimmed());
-  }
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
-    if (memo->isReadOnly()) return true;
-    return writeFieldText(editor, *header, field, memo->toPlainText());
-  }
-  return true;
+  return !header || writeEditorText(editor, *header, editor->property(kFieldProperty).toString());
 }
 
 bool OrderDetailView::eventFilter(QObject* watched, QEvent* event) {

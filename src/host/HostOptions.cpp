@@ -46,7 +46,10 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
   const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the screen modeless."));
   const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Render the opening screen to a PNG and exit."),
                                       QStringLiteral("file"));
-  parser.addOptions({database, module, user, passwordFile, language, company, modeless, screenshot});
+  const QCommandLineOption busyWait(QStringLiteral("busy-wait"),
+                                    QStringLiteral("Milliseconds a save waits for another workstation's write lock."),
+                                    QStringLiteral("ms"), QString::number(HostOptions().busyWaitMs));
+  parser.addOptions({database, module, user, passwordFile, language, company, modeless, screenshot, busyWait});
 
   if (!parser.parse(arguments)) return refuse(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -73,6 +76,9 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
   const auto companyNumber = numberIn(parser.value(company), 1, 999999);
   if (!companyNumber) return refuse(QStringLiteral("--company must be a company code (a positive number)"));
   options.company = *companyNumber;
+  const auto busyWaitNumber = numberIn(parser.value(busyWait), 0, 600000);
+  if (!busyWaitNumber) return refuse(QStringLiteral("--busy-wait must be milliseconds from 0 to 600000"));
+  options.busyWaitMs = *busyWaitNumber;
   // A password is never typed on the command line, where others can read it.
   if (options.user.isEmpty() != options.passwordFile.isEmpty()) {
     return refuse(QStringLiteral("--user and --password-file go together"));

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "plantdb/PlantDatabase.h"
+
 namespace pcp::host {
 
 struct HostOptions {
@@ -16,6 +18,7 @@ struct HostOptions {
   bool modeless = false;
   QString screenshotPath;    // render the opening screen to this PNG and exit
   QString openingTab;        // with --screenshot: PCP_SCHEDULING_TAB, the tab to picture
+  int busyWaitMs = plantdb::OpenOptions::kDefaultBusyWaitMs;  // how long a save waits for another workstation's write lock
 };
 
 // Parses the command line. Prints help, or what is wrong, and returns nothing

@@ -23,6 +23,7 @@
 #include "host/Login.h"
 #include "host/ModuleLoader.h"
 #include "plantdb/PlantDatabase.h"
+#include "plantdb/server/ServerSide.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ int showScreen(pcp::host::ModuleLoader& module, const pcp::host::HostOptions& op
 }
 
 int run(const pcp::host::HostOptions& options) {
+  // Connections the module opens by itself (the user-approval dialog's test
+  // of a typed password) are sessions on the plant too.
+  pcp::plantdb::installServerSideOnNewConnections();
   if (!QFileInfo::exists(options.databasePath)) {
     std::printf("Creating the demo plant database %s ...\n", qPrintable(options.databasePath));
     std::fflush(stdout);
@@ -140,7 +144,8 @@ int run(const pcp::host::HostOptions& options) {
     std::printf("Its users' passwords are in %s\n", qPrintable(pcp::host::credentialsPath(options.databasePath)));
   }
   const QString connectionName = QString::fromLatin1(kHostConnection);
-  const QSqlDatabase db = pcp::plantdb::openPlantDatabase({options.databasePath, connectionName});
+  const QSqlDatabase db =
+      pcp::plantdb::openPlantDatabase({options.databasePath, connectionName, options.busyWaitMs});
   const auto qtTranslation = pcp::host::installQtTranslation(options.language);
   const std::optional<QString> user = logIn(db, options);
   if (!user) return EXIT_FAILURE;

@@ -13,6 +13,12 @@ struct OpenOptions {
   QString path = QStringLiteral(":memory:");
   // The Qt SQL connection name the caller will use.
   QString connectionName;
+  // How long a statement waits for another workstation's write lock before
+  // it fails as "database is locked" (worded for the person as a record in
+  // use: wait and try again). Long enough for any one save of another
+  // planner, short enough that nobody mistakes the wait for a hang.
+  int busyWaitMs = kDefaultBusyWaitMs;
+  static constexpr int kDefaultBusyWaitMs = 5000;
 };
 
 // Returns the open connection. Throws std::runtime_error with the database's

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "db/Query.h"
+#include "scheduling/OrderClosingRows.h"
 
 namespace pcp::scheduling {
 
@@ -15,13 +16,7 @@ struct CostClosingPartial {
 };
 
 std::optional<CostClosingPartial> lastPartialClosing(const db::Connection& connection, qlonglong order) {
-  db::Query query(connection, QStringLiteral(R"(/*PRG# 7173*/
-SELECT E.TIPO_ENCERRAMENTO, E.DATA_FECHAMENTO
-  FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO E
- WHERE E.ID_TABELA_PCP = :ID_TABELA_PCP
-   AND E.ID_TABELA_PCP_ENCERRAMENTO = (SELECT MAX(X.ID_TABELA_PCP_ENCERRAMENTO)
-                                         FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO X
-                                        WHERE X.ID_TABELA_PCP = :ID_TABELA_PCP))"));
+  db::Query query(connection, statusEncerramentoParcialSql());
   query.bind(QStringLiteral("ID_TABELA_PCP"), order);
   query.exec();
   if (!query.next()) return std::nullopt;

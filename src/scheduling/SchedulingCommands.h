@@ -1,7 +1,7 @@
 #pragma once
 // The scheduling screen's own tool-bar commands: each one's look (shown,
-// enabled, caption), what later screens plug in for them to run, the order
-// sheet "Imprime" prints, and the cost-closing action "&Fechar" takes for the
+// enabled, caption), what later screens plug in for them to run, and the
+// cost-closing action "&Fechar" takes for the
 // current order, with its caption rendered from that action. State and rules
 // only: the screen says when they change and asks here what may run.
 
@@ -44,10 +44,6 @@ class SchedulingCommands {
   bool hasHandler(SchedulingCommand c) const { return bool(handlers_[size_t(c)]); }
   void runHandler(SchedulingCommand c) const { handlers_[size_t(c)](); }
 
-  void setOrderSheetPrinter(std::function<void()> printer) { orderSheetPrinter_ = std::move(printer); }
-  bool hasOrderSheetPrinter() const { return bool(orderSheetPrinter_); }
-  void printOrderSheet() const { orderSheetPrinter_(); }
-
   // GERAR_CONSUMO_TEORICO as read at the show: "&Gerar Consumo"'s own enabling.
   void setGerarConsumoConfigured(bool configured) { gerarConsumoConfigured_ = configured; }
   bool gerarConsumoConfigured() const { return gerarConsumoConfigured_; }
@@ -62,7 +58,6 @@ class SchedulingCommands {
  private:
   std::array<CommandLook, kSchedulingCommandCount> looks_{};
   std::array<std::function<void()>, kSchedulingCommandCount> handlers_{};
-  std::function<void()> orderSheetPrinter_;
   bool gerarConsumoConfigured_ = false;
   CostClosing costClosing_ = CostClosing::Fechar;
 };

@@ -34,12 +34,28 @@ inline constexpr const char* kDataFinal = "edtDataFinal";
 inline constexpr const char* kSelectAll = "b_SelecionarTodos";
 inline constexpr const char* kUnselectAll = "b_DesmarcarTodos";
 inline constexpr const char* kProcessedGrid = "cxGrid2DBBandedTableView1";
+// The customer-order tab: PageControl2, its pages and grids in
+// CustomerOrderPage order, and its commands.
+inline constexpr const char* kCustomerPageControl = "PageControl2";
+inline constexpr std::array<const char*, kCustomerOrderPageCount> kCustomerTabs{"TabPEAProgramar", "TabPEEmProducao",
+                                                                                "TabPELiberarExpedicao"};
+inline constexpr std::array<const char*, kCustomerOrderPageCount> kCustomerGrids{
+    "cxGridPEAProgramarDBTV", "cxGridPEEmProducaoDBTV", "cxGridPELiberarExpedicaoDBTV"};
+inline constexpr const char* kProgramarEncomenda = "btnProgramarEncomenda";
+inline constexpr const char* kLiberarExpedicao = "btnLiberarExpedicao";
+inline constexpr const char* kMarcarTodos = "btnPELiberarExpedicaoMarcarTodos";
+inline constexpr const char* kDesmarcarTodos = "btnPELiberarExpedicaoDesmarcarTodos";
+inline constexpr const char* kInverterMarcacao = "btnPELiberarExpedicaoInverterMarcacao";
 
 // Every name above, for the check against the window.
 inline std::vector<const char*> all() {
   std::vector<const char*> names{kWindow,      kPageControl,   kLocaliza,  kLine,      kGenericGrid,
                                  kDataBase,    kPlanner,       kPlannerZoom, kPlannerLegend, kDataInicio,
                                  kDataFinal,   kSelectAll,     kUnselectAll, kProcessedGrid};
+  names.insert(names.end(), {kCustomerPageControl, kProgramarEncomenda, kLiberarExpedicao, kMarcarTodos,
+                             kDesmarcarTodos, kInverterMarcacao});
+  names.insert(names.end(), kCustomerTabs.begin(), kCustomerTabs.end());
+  names.insert(names.end(), kCustomerGrids.begin(), kCustomerGrids.end());
   names.insert(names.end(), kTabs.begin(), kTabs.end());
   names.insert(names.end(), kCommands.begin(), kCommands.end());
   names.insert(names.end(), kSituations.begin(), kSituations.end());

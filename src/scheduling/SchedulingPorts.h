@@ -11,6 +11,7 @@
 
 #include "framework/detail/DetailForm.h"
 #include "scheduling/WebhookPosting.h"
+#include "scheduling/ClosingPorts.h"
 
 namespace pcp::scheduling {
 
@@ -59,6 +60,14 @@ class CopyDialogPort {
   virtual bool exec() = 0;
 };
 
+// TF_ProgramacaoOrdemProducaoDetalheEncomenda as the screen sees it: made
+// for one customer order, shown modally, then freed.
+class CustomerOrderDetailsPort {
+ public:
+  virtual ~CustomerOrderDetailsPort() = default;
+  virtual void exec() = 0;
+};
+
 struct SchedulingForms {
   std::function<std::unique_ptr<OrderDetailPort>(SchedulingScreen&)> orderDetail;
   std::function<std::unique_ptr<MotherOrderPort>(SchedulingScreen&)> motherOrder;
@@ -66,6 +75,18 @@ struct SchedulingForms {
   // The documents a cost closing or reopening posts. Empty: every post fails
   // (a closing never skips its documents silently).
   std::function<std::unique_ptr<WebhookPosting>(SchedulingScreen&)> webhooks;
+  // The production of one customer order (SEQUENCIAL_PEDIDO). Empty: the
+  // "OP" buttons of the customer-order lists are disabled.
+  std::function<std::unique_ptr<CustomerOrderDetailsPort>(SchedulingScreen&, double sequencialPedido)>
+      customerOrderDetails;
+  // The closing commands' dialogs (scheduling/ClosingPorts.h). An empty slot
+  // makes the command that needs it unavailable.
+  std::function<std::unique_ptr<ClosingDateDialogPort>(SchedulingScreen&)> closingDate;
+  std::function<std::unique_ptr<InputsWithoutStockDialogPort>(SchedulingScreen&)> inputsWithoutStock;
+  std::function<std::unique_ptr<ApprovalDialogPort>(SchedulingScreen&)> approval;
+  // ExibeConsumoDentroOP; until it is plugged in "Insumos" is disabled.
+  std::function<std::unique_ptr<ConsumptionListPort>(SchedulingScreen&)> consumption;
+  std::function<std::unique_ptr<PartialClosingDialogPort>(SchedulingScreen&, PartialClosingHost&)> partialClosing;
 };
 
 }  // namespace pcp::scheduling

@@ -157,12 +157,9 @@ QString mainTableSql() {
   const PartColumns processed = processedColumns();
   const QStringList parts{orderPart(others, generic), orderPart(others, scheduled), orderPart(processed, processedGeneric),
                           orderPart(processed, processedScheduled), motherPart()};
-  return QStringLiteral(R"(/*PRG# 7173*/
-SELECT U.*
-  FROM (%1) U
- ORDER BY CASE WHEN :TIPO = 'P' THEN TRUNC(U.DATA_PROGRAMACAO) END, U.TABELA_MAE DESC, U.PROCESSO, U.PRIORIDADE,
-          U.ID_TABELA_PCP)")
-      .arg(parts.join(QStringLiteral("\nUNION ALL")));
+  // Unsorted: the screen puts the rows in order after reading them
+  // (OrderRowsRead.h), far cheaper than the database sorting rows this wide.
+  return QStringLiteral("/*PRG# 7173*/") + parts.join(QStringLiteral("\nUNION ALL"));
 }
 
 QDate addMonthsOracle(const QDate& date, int months) {

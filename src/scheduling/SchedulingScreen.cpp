@@ -1,6 +1,7 @@
 #include "scheduling/SchedulingScreen.h"
 
 #include <QScopedValueRollback>
+#include <QStringBuilder>
 
 #include "db/Query.h"
 #include "scheduling/OrderRowsRead.h"
@@ -32,7 +33,10 @@ SchedulingScreen::SchedulingScreen(db::Connection connection, ui::Interaction& i
       funcionario_(connection, funcionarioSql()),
       tabelaMae_(connection, tabelaMaeSql()),
       saveRules_(connection, interaction),
-      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }) {
+      orderSheet_(connection, interaction),
+      customerOrders_(connection, interaction),
+      orderCommands_(*this, [this] { fillHistorySituation(MainTable()); }),
+      closing_(std::make_unique<OrderClosing>(*this)) {
   linhas_.addFields({{"ID_LINHA_PRODUCAO", FieldType::Integer},
                      {"CODIGO_EMPRESA", FieldType::Integer},
                      {"DESCRICAO", FieldType::Text, tr("Linha Produção")},
@@ -154,37 +158,46 @@ void SchedulingScreen::declareMainTable() {
     translateRowTexts();
     fillReadOrderFields(d);
   });
-  orders.calcFields.add([this](db::CalcRow& row) {
+  // By index: the calculation runs on every row of a month's listing.
+  struct Fields {
+    int mae, origem, tipoProcesso, situacao, descricaoSituacao, descricaoOrigem, descTipoProcesso, id,
+        numeroDescricaoOp, descricaoOp, quantidade, pesoMedio, pesoTotal, rendimentoTotal, pesoLiquido,
+        descPossuiInsumos, possuiInsumos, situacaoTabelaPcp, dSituacaoTabelaPcp, situacaoHistorico, dtEncExibicao,
+        dataFechamento;
+  };
+  const auto at = [&orders](const char* name) { return orders.fieldIndex(QLatin1String(name)); };
+  const Fields f{at("TABELA_MAE"), at("ORIGEM"), at("TIPO_PROCESSO"), at("SITUACAO"), at("DESCRICAO_SITUACAO"),
+                 at("DESCRICAO_ORIGEM"), at("DESC_TIPO_PROCESSO"), at("ID_TABELA_PCP"), at("NUMERO_DESCRICAO_OP"),
+                 at("DESCRICAO_OP"), at("QUANTIDADE"), at("PESO_MEDIO"), at("PESO_TOTAL"), at("RENDIMENTO_TOTAL"),
+                 at("PESO_LIQUIDO"), at("DESC_POSSUI_INSUMOS"), at("POSSUI_INSUMOS"), at("SITUACAO_TABELA_PCP"),
+                 at("D_SITUACAO_TABELA_PCP"), at("SITUACAO_HISTORICO"), at("DT_ENC_EXIBICAO"), at("DATA_FECHAMENTO")};
+  orders.calcFields.add([this, f](db::CalcRow& row) {
     RowTexts& texts = rowTexts_;
-    const bool mae = row.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
-    const QString origem = row.value(QStringLiteral("ORIGEM")).toString();
-    const QString tipoProcesso =
-        services::orders::descricaoTipoProcesso(row.value(QStringLiteral("TIPO_PROCESSO")).toString());
-    row.setValue(QStringLiteral("DESCRICAO_SITUACAO"),
-                 services::orders::descricaoSituacao(row.value(QStringLiteral("SITUACAO")).toString()));
-    row.setValue(QStringLiteral("DESCRICAO_ORIGEM"), services::orders::descricaoOrigem(origem));
-    row.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), tipoProcesso);
-    const QString numero = row.value(QStringLiteral("ID_TABELA_PCP")).toString();
-    row.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
-                 (mae ? texts.opMae : texts.op) + numero + QLatin1Char('\n') + texts.processo + texts.shown(tipoProcesso) +
-                     QStringLiteral("\n\n") + row.value(QStringLiteral("DESCRICAO_OP")).toString());
-    const double total = services::orders::pesoTotal(row.value(QStringLiteral("QUANTIDADE")).toDouble(),
-                                          row.value(QStringLiteral("PESO_MEDIO")).toDouble());
-    row.setValue(QStringLiteral("PESO_TOTAL"), total);
-    row.setValue(QStringLiteral("PESO_LIQUIDO"),
-                 services::orders::pesoLiquido(total, row.value(QStringLiteral("RENDIMENTO_TOTAL")).toDouble()));
+    const bool mae = row.value(f.mae).toInt() != 0;
+    const QString origem = row.value(f.origem).toString();
+    const QString tipoProcesso = services::orders::descricaoTipoProcesso(row.value(f.tipoProcesso).toString());
+    row.setValue(f.descricaoSituacao, services::orders::descricaoSituacao(row.value(f.situacao).toString()));
+    row.setValue(f.descricaoOrigem, services::orders::descricaoOrigem(origem));
+    row.setValue(f.descTipoProcesso, tipoProcesso);
+    const QString numero = row.value(f.id).toString();
+    // One allocation for the whole text.
+    row.setValue(f.numeroDescricaoOp, QString((mae ? texts.opMae : texts.op) % numero % u'\n' % texts.processo %
+                                              texts.shown(tipoProcesso) % u"\n\n" %
+                                              row.value(f.descricaoOp).toString()));
+    const double total =
+        services::orders::pesoTotal(row.value(f.quantidade).toDouble(), row.value(f.pesoMedio).toDouble());
+    row.setValue(f.pesoTotal, total);
+    row.setValue(f.pesoLiquido, services::orders::pesoLiquido(total, row.value(f.rendimentoTotal).toDouble()));
     if (mae) return;
     const bool industrializado = origem == kTipoIndustrializado;
     if (industrializado) {
-      row.setValue(QStringLiteral("DESC_POSSUI_INSUMOS"),
-                   isOne(row.value(QStringLiteral("POSSUI_INSUMOS"))) ? texts.possui : QStringLiteral("-"));
+      row.setValue(f.descPossuiInsumos, isOne(row.value(f.possuiInsumos)) ? texts.possui : QStringLiteral("-"));
     }
-    row.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
-                 services::orders::situacaoTabelaPcp({origem,
-                                                      row.value(QStringLiteral("D_SITUACAO_TABELA_PCP")).toString(),
-                                                      row.value(QStringLiteral("SITUACAO_HISTORICO")).toString(),
-                                                      !row.value(QStringLiteral("DT_ENC_EXIBICAO")).isNull(),
-                                                      !row.value(QStringLiteral("DATA_FECHAMENTO")).isNull()}));
+    row.setValue(f.situacaoTabelaPcp,
+                 services::orders::situacaoTabelaPcp({origem, row.value(f.dSituacaoTabelaPcp).toString(),
+                                                      row.value(f.situacaoHistorico).toString(),
+                                                      !row.value(f.dtEncExibicao).isNull(),
+                                                      !row.value(f.dataFechamento).isNull()}));
   });
 
   orders.afterOpen.add([this](db::Dataset&) {
@@ -269,7 +282,11 @@ void SchedulingScreen::selecionarAba(SchedulingTab tab) {
   if (!isTabVisible(tab) || tab == activeTab_) return;
   activeTab_ = tab;
   // The customer-order tab has its own queries; the others list MainTable.
-  if (tab != SchedulingTab::ProducaoEncomenda) B_LocalizaClick();
+  if (tab == SchedulingTab::ProducaoEncomenda) {
+    customerOrders_.PageControl1Change();
+  } else {
+    B_LocalizaClick();
+  }
   Ativa_Desativa_Botoes();
   Q_EMIT screenChanged();
 }
@@ -361,7 +378,22 @@ void SchedulingScreen::AtualizaGrid() {
 // ---- Orders and mother orders: OrderCommands does the work -------------------------
 
 void SchedulingScreen::setForms(SchedulingForms forms) {
+  CustomerOrderProduction::DetailsOpener opener;
+  if (forms.customerOrderDetails) {
+    opener = [this, details = forms.customerOrderDetails](double sequencialPedido) {
+      if (const auto port = details(*this, sequencialPedido)) port->exec();
+    };
+  }
+  customerOrders_.setDetailsOpener(std::move(opener));
   orderCommands_.setForms(std::move(forms));
+  // The closing commands run the screen's own routines once the dialogs they
+  // open are plugged in; the cost closing opens none of its own.
+  const SchedulingForms& plugged = orderCommands_.forms();
+  commands_.setHandler(SchedulingCommand::Encerrar,
+                       plugged.closingDate ? std::function<void()>([this] { closing_->B_EncerrarClick(); }) : nullptr);
+  commands_.setHandler(SchedulingCommand::Insumos,
+                       plugged.consumption ? std::function<void()>([this] { closing_->B_InsumosClick(); }) : nullptr);
+  commands_.setHandler(SchedulingCommand::Fechar, [this] { closing_->b_fecharClick(); });
   afterScroll();
 }
 
@@ -369,11 +401,15 @@ OrderDetailPort* SchedulingScreen::orderDetail() { return orderCommands_.orderDe
 
 MotherOrderPort* SchedulingScreen::motherOrder() { return orderCommands_.motherOrder(); }
 
+const SchedulingForms& SchedulingScreen::forms() const { return orderCommands_.forms(); }
+
 void SchedulingScreen::onNovo() { orderCommands_.novo(); }
 
 void SchedulingScreen::onAltera() { orderCommands_.altera(); }
 
 void SchedulingScreen::onExclui() { orderCommands_.exclui(); }
+
+void SchedulingScreen::btnProgramarEncomendaClick() { customerOrders_.btnProgramarEncomendaClick(selectedLine()); }
 
 bool SchedulingScreen::b_copiarClick() { return mayRun(SchedulingCommand::Copiar) && orderCommands_.copiar(); }
 

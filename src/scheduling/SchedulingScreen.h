@@ -19,8 +19,11 @@
 #include "db/Dataset.h"
 #include "framework/browse/BrowseForm.h"
 #include "scheduling/CostClosing.h"
+#include "scheduling/CustomerOrderProduction.h"
+#include "scheduling/OrderClosing.h"
 #include "scheduling/OrderCommands.h"
 #include "scheduling/OrderSaveRules.h"
+#include "scheduling/OrderSheet.h"
 #include "scheduling/SchedulingCommands.h"
 #include "scheduling/SchedulingPorts.h"
 #include "scheduling/PlannerLayout.h"
@@ -54,6 +57,12 @@ class SchedulingScreen : public framework::BrowseForm {
   // Null when no factory was plugged in.
   OrderDetailPort* orderDetail();
   MotherOrderPort* motherOrder();
+  // The forms and dialogs plugged in.
+  const SchedulingForms& forms() const;
+  // The closing routines (Encerrar, Fechar, Insumos) on MainTable's rows.
+  OrderClosing& closing() { return *closing_; }
+  // A command's caption as the closing routines' button (btnFechar).
+  CaptionSink commandCaption(SchedulingCommand c);
 
   // FormShow: the template's show, then the lines, parameters, tabs, dates
   // and the first locate.
@@ -103,10 +112,14 @@ class SchedulingScreen : public framework::BrowseForm {
   bool runCommand(SchedulingCommand c);
   // Whether what the command runs is plugged in.
   bool isPluggedIn(SchedulingCommand c) const;
-  // The order sheet "Imprime" prints. Until it is plugged in, "Imprime"
-  // prints the generic list, and is disabled on the customer-order tab,
-  // whose rows that list does not show.
-  void setOrderSheetPrinter(std::function<void()> printer);
+  // What "Imprime" prints: the current order's sheet, never a column
+  // listing; disabled without a current order and on a mother row.
+  OrderSheet& orderSheet() { return orderSheet_; }
+
+  // ---- Customer-order production (the "Produção por encomenda" tab) ----
+  CustomerOrderProduction& customerOrders() { return customerOrders_; }
+  // btnProgramarEncomendaClick on the selected line.
+  void btnProgramarEncomendaClick();
 
   // ---- Processed-products grid ----
   bool isShiftColumnVisible(int turno) const { return shiftColumns_.at(size_t(turno - 1)); }  // 1..4
@@ -251,8 +264,11 @@ class SchedulingScreen : public framework::BrowseForm {
   // situation read back after a save): no check runs and nothing is written.
   bool memoryOnlyEdit_ = false;
   OrderSaveRules saveRules_;
+  OrderSheet orderSheet_;
+  CustomerOrderProduction customerOrders_;
   // Last: the forms it owns go before the datasets they work on.
   OrderCommands orderCommands_;
+  std::unique_ptr<OrderClosing> closing_;
 };
 
 using TF_ProgramacaoOrdemProducao = SchedulingScreen;

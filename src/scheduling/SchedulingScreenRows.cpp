@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 
+#include "db/Query.h"
 #include "scheduling/SchedulingScreen.h"
 
 namespace pcp::scheduling {
@@ -68,11 +69,6 @@ void SchedulingScreen::setCommandHandler(SchedulingCommand c, std::function<void
   afterScroll();
 }
 
-void SchedulingScreen::setOrderSheetPrinter(std::function<void()> printer) {
-  commands_.setOrderSheetPrinter(std::move(printer));
-  Ativa_Desativa_Botoes();
-}
-
 bool SchedulingScreen::runCommand(SchedulingCommand c) {
   if (c == SchedulingCommand::Copiar) return b_copiarClick();
   if (c == SchedulingCommand::OPMae) return btnOPMaeClick();
@@ -82,16 +78,14 @@ bool SchedulingScreen::runCommand(SchedulingCommand c) {
 }
 
 void SchedulingScreen::adjustCommands() {
-  const bool unprinted = activeTab_ == SchedulingTab::ProducaoEncomenda && !commands_.hasOrderSheetPrinter();
-  if (isMotherRow() || unprinted) setCommandEnabled(framework::BrowseCommand::Print, false);
+  if (MainTable().currentRow() < 0 || isMotherRow()) setCommandEnabled(framework::BrowseCommand::Print, false);
 }
 
+// The template's print would list the grid; the screen prints the sheet of
+// the current order instead.
 void SchedulingScreen::onPrint() {
-  if (commands_.hasOrderSheetPrinter()) {
-    commands_.printOrderSheet();
-  } else {
-    BrowseForm::onPrint();
-  }
+  if (MainTable().currentRow() < 0 || isMotherRow()) return;
+  orderSheet_.print(MainTable().integer(QStringLiteral("ID_TABELA_PCP")));
 }
 
 void SchedulingScreen::setarCaptionBotaoFechar() {
@@ -100,11 +94,25 @@ void SchedulingScreen::setarCaptionBotaoFechar() {
   in.hasOrder = orders.currentRow() >= 0 && !isMotherRow();
   if (in.hasOrder) {
     in.order = orders.integer(QStringLiteral("ID_TABELA_PCP"));
-    in.fechada = !orders.isNull(QStringLiteral("DATA_FECHAMENTO"));
+    // As stored: a cost closing or reopening the detail form ran on this
+    // row has not been read into it.
+    in.fechada = !db::Query::scalar(connection(),
+                                    QStringLiteral("/*PRG# 7173*/ SELECT DATA_FECHAMENTO FROM ZELTA_PCP.TABELA_PCP "
+                                                   "WHERE ID_TABELA_PCP = :ID_TABELA_PCP"),
+                                    {{QStringLiteral("ID_TABELA_PCP"), in.order}})
+                      .isNull();
     in.permiteFecharElaboracao = hasLine() && linhas_.flag(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"));
   }
   commands_.setarCaptionBotaoFechar(connection(), in);
   Q_EMIT screenChanged();
+}
+
+CaptionSink SchedulingScreen::commandCaption(SchedulingCommand c) {
+  return {[this, c] { return command(c).caption; },
+          [this, c](const QString& caption) {
+            look(c).caption = caption;
+            Q_EMIT screenChanged();
+          }};
 }
 
 QString SchedulingScreen::costClosingCaption(CostClosing action) { return SchedulingCommands::costClosingCaption(action); }

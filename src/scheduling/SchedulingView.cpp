@@ -53,9 +53,7 @@ SchedulingView::SchedulingView(std::unique_ptr<SchedulingScreen> screen, QWidget
   tabs_[size_t(SchedulingTab::Genericas)] = buildGenericPage();
   tabs_[size_t(SchedulingTab::Programadas)] = buildPlannerPage();
   tabs_[size_t(SchedulingTab::Industrializados)] = buildProcessedPage();
-  encomendaNotice_ = new QLabel;
-  encomendaNotice_->setAlignment(Qt::AlignCenter);
-  tabs_[size_t(SchedulingTab::ProducaoEncomenda)] = encomendaNotice_;
+  tabs_[size_t(SchedulingTab::ProducaoEncomenda)] = buildCustomerOrderPage();
   for (int i = 0; i < kSchedulingTabCount; ++i) {
     tabs_[size_t(i)]->setObjectName(QLatin1String(looks::kTabs[size_t(i)]));
     pages_->addTab(tabs_[size_t(i)], QString());
@@ -181,7 +179,7 @@ void SchedulingView::retranslate() {
   periodLabel_->setText(tr("Período"));
   selectAll_->setText(tr("Selecionar Todos"));
   unselectAll_->setText(tr("Desmarcar Todos"));
-  encomendaNotice_->setText(tr("Produção por encomenda"));
+  retranslateCustomerOrders();
   setProcessedBands();
   localiza1_->setText(tr("&Localiza"));
   const QStringList hints{tr("Copiar uma O.P."), QString(), tr("Encerrar/Reativar Produção"),
@@ -241,6 +239,7 @@ void SchedulingView::renderScreen() {
   if (screen_->dataInicio().isValid()) dataInicio_->setDate(screen_->dataInicio());
   if (screen_->dataFinal().isValid()) dataFinal_->setDate(screen_->dataFinal());
   followPlannerSource();
+  renderCustomerOrders();
   // The planner follows the orders by itself; it is placed again only when
   // the screen positions it anew, so a move keeps the person's scrolling.
   const PlannerStart& start = screen_->plannerStart();

@@ -22,9 +22,14 @@ class QTabWidget;
 class QTableView;
 class QTreeView;
 
+namespace pcp::db {
+class DatasetModel;
+}
+
 namespace pcp::scheduling {
 
 namespace widgets {
+class ButtonColumnDelegate;
 class ColourLegend;
 class FooterBar;
 class GroupingProxyModel;
@@ -54,6 +59,14 @@ class SchedulingView : public framework::BrowseView {
   QDateEdit* dataBaseEdit() const { return dataBase_; }
   QComboBox* lineSelector() const { return lines_; }
   QAction* command(SchedulingCommand c) const { return commands_[size_t(c)]; }
+  // The customer-order tab: its pages, their grids, commands and footer.
+  QTabWidget* customerPages() const { return customerPages_; }
+  QTreeView* customerGrid(CustomerOrderPage page) const { return customerGrids_[size_t(page)]; }
+  QPushButton* programarButton() const { return programar_; }
+  QPushButton* liberarButton() const { return liberar_; }
+  widgets::FooterBar* releaseFooter() const { return releaseFooter_; }
+  // The "OP" buttons of the in-production and release grids.
+  widgets::ButtonColumnDelegate* opButtons(CustomerOrderPage page) const;
   // Shows one tab the screen allows (for screenshots and the person).
   void showTab(SchedulingTab tab);
   // Picks the first line that offers the tab, then shows it.
@@ -75,6 +88,11 @@ class SchedulingView : public framework::BrowseView {
   QWidget* buildGenericPage();
   QWidget* buildPlannerPage();
   QWidget* buildProcessedPage();
+  // SchedulingViewCustomerOrders.cpp
+  QWidget* buildCustomerOrderPage();
+  QTreeView* buildCustomerGrid(CustomerOrderPage page, QWidget* parent);
+  void retranslateCustomerOrders();
+  void renderCustomerOrders();
   void addScreenCommands();
   void retranslate();
   void renderScreen();
@@ -121,7 +139,17 @@ class SchedulingView : public framework::BrowseView {
   widgets::RoleProxyModel* processedColours_ = nullptr;
   widgets::GroupingProxyModel* processedGroups_ = nullptr;
   widgets::FooterBar* processedFooter_ = nullptr;
-  QLabel* encomendaNotice_ = nullptr;
+  QTabWidget* customerPages_ = nullptr;
+  std::array<QTreeView*, kCustomerOrderPageCount> customerGrids_{};
+  std::array<db::DatasetModel*, kCustomerOrderPageCount> customerModels_{};
+  std::array<widgets::GroupingProxyModel*, kCustomerOrderPageCount> customerGroups_{};
+  std::array<widgets::ButtonColumnDelegate*, kCustomerOrderPageCount> opButtons_{};
+  QPushButton* programar_ = nullptr;
+  QPushButton* liberar_ = nullptr;
+  QPushButton* marcarTodos_ = nullptr;
+  QPushButton* desmarcarTodos_ = nullptr;
+  QPushButton* inverterMarcacao_ = nullptr;
+  widgets::FooterBar* releaseFooter_ = nullptr;
   bool rendering_ = false;
   std::pair<QDate, QDate> plannerPlacement_;  // the first month and base date the planner shows
 };

@@ -5,6 +5,8 @@
 #include "DatasetFixture.h"
 #include "db/DbError.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 using namespace pcp::db;
@@ -141,6 +143,74 @@ TEST_F(DatasetTest, FieldsFilledAfterTheReadCountAsRead) {
   items.post();
   EXPECT_EQ(items.oldValue(QStringLiteral("POSICAO")), QVariant(2LL));
   EXPECT_EQ(items.integer(QStringLiteral("POSICAO")), 9);
+}
+
+// Rows put in order after the read behave as if the query had sorted them:
+// navigation, edits and a cancel of every change keep the new order.
+TEST_F(DatasetTest, RowsReorderedAfterTheReadStayInThatOrder) {
+  products_->afterRead.add([](Dataset& d) { d.reorderReadRows({3, 1, 0, 2}); });
+  products_->open();
+  EXPECT_EQ(idsInDataset(), (QList<qlonglong>{4, 2, 1, 3}));
+  EXPECT_EQ(products_->text(QStringLiteral("DESCRICAO")), QStringLiteral("Picanha"));
+  products_->moveTo(1);
+  products_->edit();
+  products_->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("Bacon fatiado"));
+  products_->post();
+  products_->moveTo(3);
+  products_->remove();
+  products_->cancelUpdates();
+  EXPECT_EQ(idsInDataset(), (QList<qlonglong>{4, 2, 1, 3}));
+  EXPECT_EQ(products_->value(1, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Bacon"));
+  products_->refresh();
+  EXPECT_EQ(idsInDataset(), (QList<qlonglong>{4, 2, 1, 3}));
+
+  EXPECT_THROW(products_->reorderReadRows({0, 1, 2, 3}), DatasetError) << "only while reading";
+  const struct {
+    const char* name;
+    std::vector<int> order;
+  } refused[]{{"a row missing", {0, 1, 2}}, {"a row twice", {0, 1, 1, 2}}, {"no such row", {0, 1, 2, 4}}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    Dataset items(connection_, productSql());
+    items.afterRead.add([&c](Dataset& d) { d.reorderReadRows(c.order); });
+    EXPECT_THROW(items.open(), DatasetError);
+    EXPECT_FALSE(items.isOpen());
+  }
+}
+
+// Texts that come back in a column, next to each other or not, and more
+// distinct texts than are remembered, all read as they are stored.
+TEST_F(DatasetTest, RepeatedAndUniqueTextsReadAsStored) {
+  pcp::test::runRaw(plant_.database(), QStringLiteral("CREATE TABLE ZELTA_PCP__TESTE_REPETIDO (ID INTEGER PRIMARY KEY, "
+                                           "DIA TEXT, MOMENTO TEXT, NOME TEXT, CODIGO INTEGER)"));
+  QSqlQuery insert(plant_.database());
+  insert.prepare(QStringLiteral("INSERT INTO ZELTA_PCP__TESTE_REPETIDO VALUES (?, ?, ?, ?, ?)"));
+  constexpr int kRows = 700;
+  for (int id = 0; id < kRows; ++id) {
+    insert.addBindValue(id);
+    insert.addBindValue(QStringLiteral("2024-03-%1 0%2:00:00").arg(1 + id % 3, 2, 10, QLatin1Char('0')).arg(id % 2));
+    insert.addBindValue(id % 5 == 4 ? QVariant() : QVariant(QStringLiteral("2024-04-0%1 12:30:00").arg(1 + id % 4)));
+    insert.addBindValue(QStringLiteral("Nome %1").arg(id));
+    insert.addBindValue(id % 2 == 0 ? 7 : id);
+    ASSERT_TRUE(insert.exec());
+  }
+  Dataset rows(connection_, QStringLiteral("SELECT ID, DIA, MOMENTO, NOME, CODIGO FROM ZELTA_PCP.TESTE_REPETIDO ORDER BY ID"));
+  rows.addFields({{QStringLiteral("ID"), FieldType::Integer},
+                  {QStringLiteral("DIA"), FieldType::DateTime},
+                  FieldDef(QStringLiteral("MOMENTO"), FieldType::Text).asDateTimeText(),
+                  {QStringLiteral("NOME"), FieldType::Text}});  // CODIGO undeclared: text
+  rows.open();
+  ASSERT_EQ(rows.recordCount(), kRows);
+  for (int id = 0; id < kRows; ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(rows.value(id, QStringLiteral("DIA")).toDateTime(),
+              QDateTime(QDate(2024, 3, 1 + id % 3), QTime(id % 2, 0)));
+    EXPECT_EQ(rows.value(id, QStringLiteral("MOMENTO")),
+              id % 5 == 4 ? QVariant(QMetaType::fromType<QString>())
+                          : QVariant(QStringLiteral("0%1/04/2024 12:30:00").arg(1 + id % 4)));
+    EXPECT_EQ(rows.value(id, QStringLiteral("NOME")).toString(), QStringLiteral("Nome %1").arg(id));
+    EXPECT_EQ(rows.value(id, QStringLiteral("CODIGO")), QVariant(QString::number(id % 2 == 0 ? 7 : id)));
+  }
 }
 
 TEST(DateTimeText, RearrangesStoredMomentsAndRefusesWhatIsNoDate) {

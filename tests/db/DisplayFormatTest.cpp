@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QLocale>
 
 #include "db/DisplayFormat.h"
@@ -86,6 +88,9 @@ TEST(DisplayFormatTest, TypedTextReadsBackOrIsRefused) {
       {"", FieldType::Number, QVariant()},
       {"1.234", FieldType::Integer, QVariant(qlonglong(1234))},
       {"12,5", FieldType::Integer, std::nullopt},
+      // Whole, but past what an integer field holds: no number for it.
+      {"99999999999999999999", FieldType::Integer, std::nullopt},
+      {"-9.223.372.036.854.775.808", FieldType::Integer, QVariant(std::numeric_limits<qlonglong>::min())},
       {"1", FieldType::Flag, QVariant(1)},
       {"2", FieldType::Flag, std::nullopt},
       {"05/03/2024", FieldType::Date, QVariant(QDate(2024, 3, 5))},

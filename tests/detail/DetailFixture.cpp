@@ -42,7 +42,7 @@ void DetailFixture::openLine(qlonglong line) {
   search = std::make_unique<framework::SearchForm>(person, connection);
   // The screen owns its detail form, as in the module: its save checks then
   // know when the form is showing.
-  scheduling::SchedulingForms forms;
+  scheduling::SchedulingForms forms = pluggedForms;
   forms.orderDetail = [this](scheduling::SchedulingScreen& s) {
     return std::make_unique<detail::OrderDetailForm>(s, search.get(), editors);
   };

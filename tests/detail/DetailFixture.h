@@ -32,6 +32,8 @@ class DetailFixture : public SchedulingFixture {
   QVariant column(qlonglong id, const QString& column);
 
   std::unique_ptr<framework::SearchForm> search;
+  // The screen's other forms and dialogs openLine plugs in beside the detail form.
+  scheduling::SchedulingForms pluggedForms;
   StandInEditorLog editorLog;
   // Handed to the form openLine creates: the stand-ins unless a test changes them.
   detail::OrderDetailEditors editors = standInEditors(person, editorLog);

@@ -38,7 +38,7 @@ TEST_F(DetailFixture, TheLineDecidesGroupingUnitColumnAndRawMaterialPanel) {
     editOrder(1, [&](OrderDetailForm& f) {
       const auto& looks = f.controls();
       for (const QString& grid : {grids::kItens, grids::kMateriaPrima, grids::kSobras, grids::kMateriaPrimaManual,
-                                  grids::kEncerramentoAutomatico, grids::kEncerramentoManual}) {
+                                  grids::kEncerramentoAutomatico, grids::kEncerramentoManual, grids::kMPConsumida}) {
         EXPECT_EQ(looks.isVisible(grids::agrupadoPorProcesso(grid)), c.agrupado) << grid.toStdString();
       }
       for (const QString& grid : {grids::kMateriaPrima, grids::kSobras}) {

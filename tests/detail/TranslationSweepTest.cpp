@@ -20,14 +20,25 @@
 #include <functional>
 
 #include "DetailFixture.h"
+#include "accounting/InconsistencyList.h"
+#include "editors/CustomerOrderDetails.h"
 #include "TranslationSweepExceptions.h"
 #include "detail/ItensPage.h"
 #include "detail/OrderDetailForm.h"
+#include "editors/item/ItemEditorForm.h"
+#include "detail/ClosingPage.h"
+#include "detail/OrderDetailView.h"
+#include "editors/ApprovalDialog.h"
+#include "editors/ClosingDateDialog.h"
+#include "editors/InputsWithoutStockDialog.h"
+#include "editors/PartialClosingDialog.h"
 #include "framework/dialogs/DialogTemplates.h"
 #include "framework/dialogs/Login.h"
 #include "framework/filter/FiltroGlobal2.h"
 #include "framework/report/Preview.h"
 #include "framework/report/Relatorio_Default5.h"
+#include "copy/CopyDialog.h"
+#include "editors/mother/MotherOrderFactory.h"
 #include "framework/search/MultiSelectSearchForm.h"
 #include "module/ErrorBox.h"
 #include "module/LanguageDispatcher.h"
@@ -241,6 +252,45 @@ TEST_F(TranslationSweep, TheItemsPage) {
   expectNoPortugueseLeft("the items page", [&] { return detailDialog(2, kLinhaIndustrializados); });
 }
 
+TEST_F(TranslationSweep, TheItemEditor) {
+  editors.item = [this](detail::OrderDetailForm& detalhe) {
+    return std::make_unique<editors::item::ItemEditorForm>(detalhe, search.get());
+  };
+  expectNoPortugueseLeft("the item editor", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ItensPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      person.answerModal([&](ui::ModalForm& editor) {
+        captions = modalFormCaptions(editor);
+        return false;
+      });
+      f.page<detail::ItensPage>()->b_addItemClick();
+    });
+    EXPECT_FALSE(captions.isEmpty()) << "the item editor did not open";
+    return captions;
+  });
+}
+
+TEST_F(TranslationSweep, TheOrderDetailsClosingPage) {
+  run("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, MOVIMENTACAO_PRODUCAO) "
+      "VALUES (1, '1', 'Picanha', 'A'), (2, '2', 'Cupim', 'M')");
+  run("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE_PRODUZIR, TIPO_UNIDADE_MEDIDA) VALUES (11, 1, 1, 10, 'P'), (12, 1, 2, 5, 'P')");
+  expectNoPortugueseLeft("the order detail's closing page", [&] {
+    openLine(kLinhaDesossa);
+    form->addPage(std::make_unique<detail::ClosingPage>(*form));
+    Captions captions;
+    editOrder(1, [&](detail::OrderDetailForm& f) {
+      const auto dialog = f.createDialog(nullptr);
+      auto& view = static_cast<detail::OrderDetailView&>(*dialog);
+      view.pageControl()->setCurrentWidget(view.page(detail::DetailPage::Fechamento));
+      captions = shownDialog(*dialog);
+    });
+    return captions;
+  });
+}
+
 TEST_F(TranslationSweep, TheFrameworksDialogs) {
   expectNoPortugueseLeft("the filter dialog", [&] {
     framework::TF_FiltroGlobal2 filter(person);
@@ -289,6 +339,56 @@ TEST_F(TranslationSweep, TheFrameworksDialogs) {
   });
 }
 
+TEST_F(TranslationSweep, TheCustomerOrderDetailsAndTheAccountingList) {
+  expectNoPortugueseLeft("the customer-order production details", [&] {
+    editors::CustomerOrderDetails details(connection, 1);
+    return modalFormCaptions(details);
+  });
+  expectNoPortugueseLeft("the accounting inconsistency list", [&] {
+    accounting::InconsistencyList list(connection, person);
+    list.Q_Inconsistencia().open();
+    return modalFormCaptions(list);
+  });
+}
+
+// The closing commands' dialogs.
+TEST_F(TranslationSweep, TheClosingDialogs) {
+  struct Host : scheduling::PartialClosingHost {
+    explicit Host(const db::Connection& c)
+        : list(c, QStringLiteral("SELECT ID_TABELA_PCP_ENCERRAMENTO, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+                                 "TIPO_ENCERRAMENTO SITUACAO, DATA_FECHAMENTO, USUARIO_FECHAMENTO "
+                                 "FROM ZELTA_PCP.TABELA_PCP_ENCERRAMENTO")) {
+      list.open();
+    }
+    qlonglong idTabelaPcp() const override { return 1; }
+    db::Dataset& Q_Encerramento() override { return list; }
+    void reabrirEncerramentos() override {}
+    void inserirEncerramentoParcial(const QString&, const QDate&) override {}
+    bool encerrarReabrirOP(const QDate&) override { return false; }
+    void atualizaInsumos(bool) override {}
+    void excluirEncerramentoAtual() override {}
+    db::Dataset list;
+  };
+  expectNoPortugueseLeft("the closing date dialog", [&] {
+    editors::ClosingDateDialog dialog(person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the inputs without stock", [&] {
+    editors::InputsWithoutStockDialog dialog(connection, person);
+    dialog.VerificaInsumosSemEstoque(1);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the user approval", [&] {
+    editors::ApprovalDialog dialog(connection, person);
+    return modalFormCaptions(dialog);
+  });
+  expectNoPortugueseLeft("the partial closing dialog", [&] {
+    Host host(connection);
+    editors::PartialClosingDialog dialog(connection, person, host);
+    return modalFormCaptions(dialog);
+  });
+}
+
 // The listing's title and the frame every printed page carries.
 TEST_F(TranslationSweep, ThePrintedPage) {
   expectNoPortugueseLeft("the printed page", [&] {
@@ -332,6 +432,38 @@ TEST_F(TranslationSweep, OrderValuesAreTranslatedForDisplayOnly) {
     EXPECT_TRUE(orders.text(QStringLiteral("NUMERO_DESCRICAO_OP")).contains(QString::fromUtf8(c.process)));
   }
   EXPECT_EQ(services::orders::shownWords(QStringLiteral("Dianteiro")), "Dianteiro") << "a family's name is data";
+}
+
+// The mother-order form on a mother with an order, and the copy dialog on it.
+TEST_F(TranslationSweep, TheMotherOrderFormAndTheCopyDialog) {
+  addMother(50, kLinhaDesossa, QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+  run(QStringLiteral("UPDATE ZELTA_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = 50 WHERE ID_TABELA_PCP = 1"));
+  expectNoPortugueseLeft("the mother-order form", [&] {
+    showScreen();
+    showLine(kLinhaDesossa);
+    scheduling::SchedulingForms forms;
+    forms.motherOrder = [this](scheduling::SchedulingScreen& s) {
+      return editors::mother::createMotherOrder(s, search.get());
+    };
+    screen->setForms(std::move(forms));
+    screen->MainTable().moveTo(rowOf(50, true));
+    Captions captions;
+    person.answerModal([&](ui::ModalForm& form) {
+      captions = modalFormCaptions(form);
+      return false;
+    });
+    screen->B_AlteraClick();
+    return captions;
+  });
+  expectNoPortugueseLeft("the copy dialog", [&] {
+    copy::CopySettings settings;
+    settings.idLinhaProducao = kLinhaDesossa;
+    copy::CopyDialog dialog(connection, person, settings, search.get());
+    dialog.setOrdemOrigem(1);
+    dialog.FormShow();
+    dialog.EdOrdemOrigemExit();
+    return modalFormCaptions(dialog);
+  });
 }
 
 }  // namespace

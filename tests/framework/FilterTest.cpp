@@ -103,6 +103,7 @@ TEST_F(FilterTest, EachOperatorOnEachFieldTypeFindsTheRowsAPersonExpects) {
       {"number is null", where("VALOR", kNulo), {4}},
       {"integer below", where("ID", kMenor, "2"), {1}},
       {"integer at most", where("ID", kMenorIgual, "2"), {1, 2}},
+      {"integer below a number past 64 bits", where("ID", kMenor, "99999999999999999999"), {1, 2, 3, 4, 5}},
       {"date equal takes the whole day", where("DATA", kIgual, "05/03/2024"), {1, 2}},
       {"date differs", where("DATA", kDiferente, "05/03/2024"), {3, 5}},
       {"date after the day", where("DATA", kMaior, "06/03/2024"), {5}},

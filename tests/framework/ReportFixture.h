@@ -24,6 +24,14 @@ inline const QString kLongNote = QStringLiteral(
     "Embalar em caixas de papelão de dezoito quilos com etiqueta de rastreabilidade, manter a temperatura "
     "entre zero e quatro graus e conferir o lacre do SIF antes da expedição para o cliente");
 
+// The text of a PDF as pdftotext reads it, page breaks as form feeds.
+inline QString pdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 class ReportFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,13 +113,7 @@ class ReportFixture : public ::testing::Test {
 
   QString pdfPath(const QString& name) const { return folder.filePath(name); }
 
-  // The text of a PDF as pdftotext reads it, page breaks as form feeds.
-  static QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
+  static QString pdfText(const QString& path) { return report::pdfText(path); }
 
   test::PlantDb plant;
   db::Connection connection;

@@ -17,6 +17,7 @@ TEST(HostOptions, DefaultsArePortugueseAndCompanyOne) {
   EXPECT_EQ(options->company, 1);
   EXPECT_FALSE(options->modeless);
   EXPECT_TRUE(options->user.isEmpty());
+  EXPECT_EQ(options->busyWaitMs, 5000);
 }
 
 TEST(HostOptions, AcceptsTheSessionChoicesAndRefusesWhatTheModuleCouldNotUse) {
@@ -33,6 +34,9 @@ TEST(HostOptions, AcceptsTheSessionChoicesAndRefusesWhatTheModuleCouldNotUse) {
       {{"--user", "PLANEJADOR"}, false},             // a password only from a file
       {{"--password-file", "/tmp/pw"}, false},
       {{"--no-such-option"}, false},
+      {{"--busy-wait", "250"}, true},
+      {{"--busy-wait", "-1"}, false},
+      {{"--busy-wait", "soon"}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parse(c.arguments).has_value(), c.accepted) << c.arguments.join(' ').toStdString();

@@ -17,6 +17,10 @@ TEST(DateText, ReadsWhatItWritesAndRejectsOtherOrders) {
   EXPECT_EQ(dateFromText(QStringLiteral("5/3/2024")), QDate(2024, 3, 5));
   EXPECT_FALSE(dateFromText(QStringLiteral("2024-03-05")).isValid());
   EXPECT_FALSE(dateFromText(QStringLiteral("31/02/2024")).isValid());
+  // A year is four plain digits: no sign, no two-digit year.
+  EXPECT_FALSE(dateFromText(QStringLiteral("5/3/-2024")).isValid());
+  EXPECT_FALSE(dateFromText(QStringLiteral("5/3/+2024")).isValid());
+  EXPECT_FALSE(dateFromText(QStringLiteral("05/03/24")).isValid());
 }
 
 }  // namespace

@@ -123,6 +123,20 @@ TEST_F(DemoData, TheSameSeedGivesTheSamePlantAndAnotherSeedAnother) {
   }
 }
 
+// Every input of the orders has a balance in its warehouse, enough but for
+// one input per company, so the demo shows both a cost closing and a shortage.
+TEST_F(DemoData, StockCoversTheInputsButOnePerCompany) {
+  EXPECT_EQ(column(db(), "SELECT COUNT(*) FROM ZELTA_PCP.ITEM_TABELA_PCP_INSUMO I "
+                         "JOIN ZELTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP "
+                         "WHERE I.CODIGO_ALMOXARIFADO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.SALDO_ESTOQUE S "
+                         "WHERE S.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND S.CODIGO_MATERIAL = I.CODIGO_MATERIAL "
+                         "AND S.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO)"),
+            QStringList{"0"});
+  EXPECT_EQ(column(db(), "SELECT COUNT(DISTINCT CODIGO_EMPRESA) = COUNT(DISTINCT CODIGO_EMPRESA || CODIGO_MATERIAL) "
+                         "FROM ZELTA_MAT.SALDO_ESTOQUE WHERE QUANTIDADE = 1"),
+            QStringList{"1"});
+}
+
 TEST_F(DemoData, SeedingAPlantThatHoldsDataIsRefused) {
   QSqlDatabase database = db();
   EXPECT_THROW(pcp::plantdb::seedDemoPlant(database, DemoOptions()), std::runtime_error);

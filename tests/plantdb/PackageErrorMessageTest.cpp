@@ -47,6 +47,8 @@ const MessageCase kMessages[] = {
     {"CHECK constraint failed: SITUACAO IN ('A', 'C') Unable to fetch row",
      "Valor inválido! A regra \"SITUACAO IN ('A', 'C')\" não foi atendida."},
     {"database is locked", "O registro está em uso por outro usuário. Aguarde e tente novamente."},
+    {"database or disk is full Unable to fetch row",
+     "Não há espaço para gravar no banco de dados: nada foi gravado. Libere espaço em disco e tente novamente."},
     {"Operação não permitida! Ordem encerrada.", "Operação não permitida! Ordem encerrada."},
     {"ORA-20003: Ordem de Produção 5 não encontrada.", "ORA-20003: Ordem de Produção 5 não encontrada."},
     {"", ""},

@@ -198,3 +198,109 @@ TEST(PlannerStart, PutsTheBaseDateAtTheLeftEdge) {
 
 }  // namespace
 }  // namespace pcp::test
+
+namespace pcp::test {
+namespace {
+
+// The listing is put in order after the read. The database's own sort of the
+// same rows is the reference, on the rows where a sort of one's own could
+// part from it: several days and hours, mothers, equal and Null priorities,
+// processed orders whose process is Null, accented, or beyond the basic plane.
+class ListingOrder : public SchedulingFixture {
+ protected:
+  void addProcess(qlonglong id, int sequencia, const QString& descricao) {
+    run("INSERT INTO ZELTA_PCP.PROCESSO (ID_PROCESSO, DESCRICAO) VALUES (:ID, :DESCRICAO)",
+        {{"ID", id}, {"DESCRICAO", descricao}});
+    run("INSERT INTO ZELTA_PCP.LINHA_PRODUCAO_PROCESSO (ID_LINHA_PRODUCAO, ID_PROCESSO, SEQUENCIA) "
+        "VALUES (:LINHA, :ID, :SEQUENCIA)",
+        {{"LINHA", kLinhaIndustrializados}, {"ID", id}, {"SEQUENCIA", sequencia}});
+  }
+  void addProcessed(qlonglong id, const QDateTime& programacao, int prioridade, QVariant processo) {
+    addOrder(OrderRow::of(id).comLinha(kLinhaIndustrializados).comOrigem("I").comProgramacao(programacao)
+                 .comPrioridade(prioridade));
+    if (!processo.isNull()) {
+      run("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, ID_PROCESSO) "
+          "VALUES (:ITEM, :ID, :PROCESSO)",
+          {{"ITEM", id * 10}, {"ID", id}, {"PROCESSO", processo}});
+    }
+  }
+  void withoutPriority(qlonglong id) {
+    run("UPDATE ZELTA_PCP.TABELA_PCP SET PRIORIDADE = NULL WHERE ID_TABELA_PCP = :ID", {{"ID", id}});
+  }
+
+  // (mother, number) of every listed row, as the screen lists them and as
+  // the database sorts the screen's own statement.
+  using Listed = std::vector<std::pair<qlonglong, qlonglong>>;
+  Listed listed() {
+    const db::Dataset& orders = screen->MainTable();
+    Listed rows;
+    for (int row = 0; row < orders.recordCount(); ++row) {
+      rows.emplace_back(orders.value(row, "TABELA_MAE").toLongLong(), orders.value(row, "ID_TABELA_PCP").toLongLong());
+    }
+    return rows;
+  }
+  Listed sortedByTheDatabase() {
+    db::Query query(connection, "SELECT U.TABELA_MAE, U.ID_TABELA_PCP FROM (" + scheduling::mainTableSql() +
+                                    ") U ORDER BY CASE WHEN :TIPO = 'P' THEN TRUNC(U.DATA_PROGRAMACAO) END, "
+                                    "U.TABELA_MAE DESC, U.PROCESSO, U.PRIORIDADE, U.ID_TABELA_PCP");
+    for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "JANELA_INICIO", "JANELA_FIM", "PERIODO_INICIO",
+                             "PERIODO_FIM", "MAE_INICIO", "MAE_FIM"}) {
+      query.bind(QLatin1String(name), screen->MainTable().param(QLatin1String(name)));
+    }
+    query.exec();
+    Listed rows;
+    while (query.next()) rows.emplace_back(query.value(0).toLongLong(), query.value(1).toLongLong());
+    return rows;
+  }
+};
+
+TEST_F(ListingOrder, IsTheOrderTheDatabaseSortsTheStatementIn) {
+  const QDateTime friday(QDate(2024, 3, 15), QTime(0, 0));
+  const QDateTime saturday(QDate(2024, 3, 16), QTime(0, 0));
+  // Deboning line: days and hours, mothers, equal and Null priorities, generic orders.
+  addMother(50, kLinhaDesossa, friday.addSecs(8 * 3600));
+  addMother(49, kLinhaDesossa, saturday);
+  addOrder(OrderRow::of(1).comProgramacao(friday.addSecs(23 * 3600)).comPrioridade(2));
+  addOrder(OrderRow::of(2).comProgramacao(friday).comPrioridade(2));
+  addOrder(OrderRow::of(3).comProgramacao(friday.addSecs(3600)).comPrioridade(1));
+  addOrder(OrderRow::of(4).comProgramacao(saturday).comPrioridade(1));
+  addOrder(OrderRow::of(5).comProgramacao(friday.addSecs(7200)));
+  withoutPriority(5);
+  addOrder(OrderRow::of(6).comProgramacao(QDateTime(QDate(2024, 2, 20), QTime(6, 0))).comPrioridade(9));
+  for (qlonglong id : {7, 8, 9}) addOrder(OrderRow::of(id).comPrioridade(int(10 - id)));
+  withoutPriority(8);
+  // Processed line: processes by code point ("Ávila" after "Zona", the
+  // character beyond the basic plane after the one near its top), none at all.
+  addProcess(1, 1, QStringLiteral("Zona"));
+  addProcess(2, 1, QStringLiteral("Ávila"));
+  addProcess(3, 2, QString::fromUcs4(U"\U0001D538 dobra"));
+  addProcess(4, 2, QString::fromUcs4(U"\uFB00 ligadura"));
+  addProcessed(21, friday, 1, 3);
+  addProcessed(22, friday, 1, 4);
+  addProcessed(23, friday, 1, 2);
+  addProcessed(24, friday, 2, 1);
+  addProcessed(25, friday, 1, 1);
+  addProcessed(26, friday, 1, QVariant());
+  addProcessed(27, friday, 3, QVariant());
+  addOrder(OrderRow::of(28).comLinha(kLinhaIndustrializados).comProgramacao(friday));  // not processed
+  addMother(51, kLinhaIndustrializados, friday);
+
+  auto& s = showScreen();
+  showLine(kLinhaDesossa);
+  EXPECT_EQ(listed().size(), 8u);
+  EXPECT_EQ(listed(), sortedByTheDatabase());
+  s.selecionarAba(SchedulingTab::Genericas);
+  EXPECT_EQ(listed().size(), 5u);  // the mothers of the window too
+  EXPECT_EQ(listed(), sortedByTheDatabase());
+
+  showLine(kLinhaIndustrializados);
+  EXPECT_GE(listed().size(), 9u);
+  EXPECT_EQ(listed(), sortedByTheDatabase());
+  // After a refresh the rows come back in the same order.
+  const Listed before = listed();
+  s.MainTable().refresh();
+  EXPECT_EQ(listed(), before);
+}
+
+}  // namespace
+}  // namespace pcp::test

@@ -196,10 +196,9 @@ namespace {
 // ---- Commands whose work is not plugged in ------------------------------------------
 
 // On a processed-products line with an order ticked, the closing, inputs,
-// cost-closing and release commands, "Gerar Consumo" on every line and
-// "Imprime" on the customer-order tab are disabled while nothing is plugged
-// in to run them; plugged in, the screen's enabling applies and the command
-// runs what was plugged in.
+// cost-closing and release commands and "Gerar Consumo" on every line are
+// disabled while nothing is plugged in to run them; plugged in, the screen's
+// enabling applies and the command runs what was plugged in.
 TEST_F(SchedulingWindow, CommandsStayDisabledUntilWhatTheyRunIsPluggedIn) {
   run("UPDATE ZELTA_PCP.PARAMETROS SET UTILIZA_PRODUCAO_ENCOMENDA = 1");
   addOrder(OrderRow::of(1).comLinha(kLinhaIndustrializados).comOrigem("I").comProgramacao(dia(15)));
@@ -207,9 +206,11 @@ TEST_F(SchedulingWindow, CommandsStayDisabledUntilWhatTheyRunIsPluggedIn) {
   showView(kLinhaIndustrializados);
   scheduling::SchedulingScreen& s = view->screen();
   ASSERT_TRUE(s.marcarLinha(rowOf(1), true));
-  const QList<SchedulingCommand> unbuilt{SchedulingCommand::LiberarOP, SchedulingCommand::Fechar,
-                                         SchedulingCommand::Encerrar, SchedulingCommand::Insumos,
-                                         SchedulingCommand::GerarConsumo};
+  // The cost closing opens no dialog of its own: it runs once the screen has
+  // its forms. Closing production and the inputs wait for their dialogs.
+  EXPECT_TRUE(view->command(SchedulingCommand::Fechar)->isEnabled());
+  const QList<SchedulingCommand> unbuilt{SchedulingCommand::LiberarOP, SchedulingCommand::Encerrar,
+                                         SchedulingCommand::Insumos, SchedulingCommand::GerarConsumo};
   for (SchedulingCommand c : unbuilt) {
     QAction* action = view->command(c);
     EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
@@ -220,20 +221,17 @@ TEST_F(SchedulingWindow, CommandsStayDisabledUntilWhatTheyRunIsPluggedIn) {
 
   s.selecionarLinha(kLinhaDesossa);
   EXPECT_FALSE(view->command(SchedulingCommand::GerarConsumo)->isEnabled());
-  EXPECT_TRUE(view->action(BrowseCommand::Print)->isEnabled());
+  // "Imprime" prints the current order's sheet on every tab, never a listing.
   view->showTab(SchedulingTab::ProducaoEncomenda);
   ASSERT_EQ(s.activeTab(), SchedulingTab::ProducaoEncomenda);
-  EXPECT_FALSE(view->action(BrowseCommand::Print)->isEnabled());
-  EXPECT_FALSE(s.B_PrintClick());
+  EXPECT_TRUE(view->action(BrowseCommand::Print)->isEnabled());
+  person.answerModal([](ui::ModalForm&) { return false; });
+  view->action(BrowseCommand::Print)->trigger();
+  EXPECT_EQ(person.modalFormsOpened(), QStringList{QStringLiteral("TF_Preview")});
 
   // Plugged in: the screen's own enabling, and the command runs.
   QList<SchedulingCommand> ran;
   for (SchedulingCommand c : unbuilt) s.setCommandHandler(c, [&ran, c] { ran << c; });
-  int printed = 0;
-  s.setOrderSheetPrinter([&printed] { ++printed; });
-  EXPECT_TRUE(view->action(BrowseCommand::Print)->isEnabled());
-  view->action(BrowseCommand::Print)->trigger();
-  EXPECT_EQ(printed, 1);
   view->showTab(SchedulingTab::Programadas);
   EXPECT_TRUE(view->command(SchedulingCommand::GerarConsumo)->isEnabled());
   s.selecionarLinha(kLinhaIndustrializados);

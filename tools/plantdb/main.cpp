@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -69,6 +70,29 @@ void printCounts(QSqlDatabase& db) {
   out() << QStringLiteral("%1 %2\n").arg(QStringLiteral("total"), -45).arg(total, 10);
 }
 
+void removeDatabaseFiles(const QString& file) {
+  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) QFile::remove(file + suffix);
+}
+
+// A file that could not be filled (a full disk, say) is not left behind for
+// a program to take for a plant database.
+bool createPlant(const QString& file, const pcp::plantdb::DemoOptions& options) {
+  const QString connection = QStringLiteral("pcp-plantdb-create");
+  QString failure;
+  try {
+    QSqlDatabase db = pcp::plantdb::openPlantDatabase({file, connection});
+    pcp::plantdb::seedDemoPlant(db, options);
+    db.close();
+  } catch (const std::exception& error) {
+    failure = QString::fromUtf8(error.what());
+  }
+  QSqlDatabase::removeDatabase(connection);
+  if (failure.isEmpty()) return true;
+  removeDatabaseFiles(file);
+  QTextStream(stderr) << "pcp-plantdb: cannot create " << file << ": " << failure << "; nothing was kept\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,9 +111,9 @@ int main(int argc, char** argv) {
       }
       QElapsedTimer timer;
       timer.start();
-      QSqlDatabase db = pcp::plantdb::openPlantDatabase({file, QStringLiteral("pcp-plantdb")});
-      pcp::plantdb::seedDemoPlant(db, options);
+      if (!createPlant(file, options)) return 1;
       out() << "seeded " << options.orders << " orders in " << timer.elapsed() / 1000.0 << " s\n";
+      QSqlDatabase db = pcp::plantdb::openPlantDatabase({file, QStringLiteral("pcp-plantdb")});
       printCounts(db);
     } else if (command == QLatin1String("counts")) {
       if (args.size() != 2) return usage();

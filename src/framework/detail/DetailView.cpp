@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -117,6 +119,17 @@ bool DetailView::writeFieldText(QWidget* editor, db::Dataset& dataset, const QSt
   const bool written = run([&] { dataset.setFieldText(field, text, caption); });
   if (!written && writingPendingEdit_) pendingEditRefused_ = true;
   return written;
+}
+
+bool DetailView::writeEditorText(QWidget* editor, db::Dataset& dataset, const QString& field) {
+  if (field.isEmpty() || !dataset.isEditing() || form_.isReadOnly()) return true;
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    return line->isReadOnly() || writeFieldText(editor, dataset, field, line->text().trimmed());
+  }
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    return memo->isReadOnly() || writeFieldText(editor, dataset, field, memo->toPlainText());
+  }
+  return true;
 }
 
 QString DetailView::captionOf(const QWidget* editor) const {

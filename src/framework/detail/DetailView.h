@@ -47,6 +47,9 @@ class DetailView : public QDialog {
   // editor's caption (the label whose buddy it is); the text stays in the
   // editor, the row in edit, and a save that wrote this edit first stops.
   bool writeFieldText(QWidget* editor, db::Dataset& dataset, const QString& field, const QString& text);
+  // The same for a line or memo editor's own text (a line's trimmed): a
+  // read-only editor or a row not being edited writes nothing and passes.
+  bool writeEditorText(QWidget* editor, db::Dataset& dataset, const QString& field);
   // The caption the person reads beside editor, without its '&'; empty when
   // no label names it.
   QString captionOf(const QWidget* editor) const;

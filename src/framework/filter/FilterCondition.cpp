@@ -1,7 +1,6 @@
 #include "framework/filter/FilterCondition.h"
 
 #include <QDateTime>
-#include <cmath>
 
 #include "db/DisplayFormat.h"
 #include "framework/TitleOrdering.h"
@@ -85,8 +84,9 @@ class ConditionWriter {
     if (type == db::FieldType::Text) return bind(value);
     const auto number = db::display::parseNumber(value);
     if (!number) throw ConditionProblem{Problem::InvalidCriterion};
-    const bool whole = type != db::FieldType::Number && std::trunc(*number) == *number;
-    return bind(whole ? QVariant(qlonglong(*number)) : QVariant(*number));
+    // A whole number past the 64-bit range still compares, as a double.
+    const auto whole = type != db::FieldType::Number ? db::display::asWholeNumber(*number) : std::nullopt;
+    return bind(whole ? QVariant(*whole) : QVariant(*number));
   }
 
   QString expression(const Criterio& criterio, const FilterField& field) {

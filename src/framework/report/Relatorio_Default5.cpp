@@ -55,7 +55,9 @@ Band TF_Relatorio_Default5::pageFooter(double bodyWidth) const {
   band.items << ReportItem::label(at(emission + 50, 150), db::display::formatDateTime(printedAt), font);
 
   const double page = bodyWidth - kPageFromRight;
-  band.items << ReportItem::label(at(page, 40), QCoreApplication::translate("TF_Relatorio_Default5", "Página:"), font);
+  const QString pageText =
+      pageCaption.isEmpty() ? QCoreApplication::translate("TF_Relatorio_Default5", "Página:") : pageCaption;
+  band.items << ReportItem::label(at(page, 40), pageText, font);
   band.items << ReportItem::computed(
       at(page + 42, kPageFromRight - 42), [](const PrintContext& context) { return QString::number(context.page); },
       font);

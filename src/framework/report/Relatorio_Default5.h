@@ -22,6 +22,8 @@ class TF_Relatorio_Default5 : public BandReport {
   QImage logo;                                             // QRImage1
   QString footerCaption;  // QRLabel4: the deployment's own text
   QDateTime printedAt;    // QRSysData1, from the database clock
+  // The page number's caption; empty is "Página:" in the session's language.
+  QString pageCaption;
   bool headerLine = true;  // QRShape2
   bool footerLine = true;  // ShapeRodape
 

@@ -144,6 +144,10 @@
         <source>Industrializado</source>
         <translation>Industrializado</translation>
     </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
+    </message>
 </context>
 <context>
     <name>SearchOperator</name>
@@ -194,6 +198,311 @@
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Registros:</source>
+        <translation>Registros:</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación Inconsistencias Contabilización</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Hay ítem(s) de retorno de procesamiento externo sin el Tipo de Consumo informado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>¡No es posible Reactivar la Producción, pues solo se permite reactivar producciones finalizadas hace menos de %1 días! ¡Verifique el registro de la Línea de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 no está Liberada.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>¿Desea Finalizar la Orden de Producción? </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La Fecha de Finalización no puede ser Anterior a la Última Producción de esta Orden de Producción --&gt; </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La Fecha de Finalización no puede ser Diferente de la Última Producción de esta Orden de Producción --&gt; </translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>¡Atención! ¡Faltan ítems por clasificar! Se consumió %1 del producto origen y se generaron %2 Kg de los productos destino! Verifique</translation>
+    </message>
+    <message>
+        <source>Atenção! O rendimento dos produtos %1 não foi gravado nesta Ordem de Produção. Verifique o cadastro dos grupos de rendimento.</source>
+        <translation>¡Atención! El rendimiento de los productos %1 no fue grabado en esta Orden de Producción. Verifique el registro de los grupos de rendimiento.</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;Finalizar Producción</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>¡Atención! ¡La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue Finalizada!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>¡Atención! La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada.</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Consumo Insumos</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Cerrar/Reabrir Consumo de Insumos</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Fecha Etiqueta / Producción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Cantidad Producida</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Piezas Producidas</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Turno Producción</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumido</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! ¡Ya existe pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>¡Operación no permitida! ¡Antes de informar las Piezas Producidas se debe informar la Cantidad Producida!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>¡Es obligatorio informar el Turno de Producción!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Ítems Producidos</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Materia Prima Consumida</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>¡Atención! ¡La Fecha de finalización no puede ser anterior a la última finalización parcial!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>¡Operación no permitida! La finalización anterior no está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>¡Atención! ¡Solo se permite informar el último día del mes para una finalización en Elaboración!</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>¡Atención! ¡Finalización ya informada para ese mes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>¡Atención! ¡Esta O.P. tiene Entrada de Producción con Fecha de Movimiento posterior a la Fecha de Finalización!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>¡Atención! ¡Ya existe una finalización posterior!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene un cierre parcial!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Los Consumos de Insumos ya fueron finalizados!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>¡Atención! ¡El costo ya fue cerrado para este período!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Los Consumos de Insumos ya fueron cerrados!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Detalles Producción Encargo</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default5</name>
     <message>
         <source>Emissão:</source>
@@ -202,6 +511,14 @@
     <message>
         <source>Página:</source>
         <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Guardar informe en PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -280,11 +597,11 @@
     </message>
     <message>
         <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
-        <translation> ¡Operación no permitida!<byte value="xd"/>Es necesario registrar el idioma %1 en el registro de productos.</translation>
+        <translation> ¡Operación no permitida!</translation>
     </message>
     <message>
         <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
-        <translation>No existe Distribución de Producción registrada para la empresa (%1)<byte value="xd"/>Acceda a los registros de &quot;Orden de Venta&quot; y &quot;Distribución de Producción de Venta&quot; para continuar.</translation>
+        <translation>No existe Distribución de Producción registrada para la empresa (%1)</translation>
     </message>
     <message>
         <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
@@ -320,7 +637,7 @@
     </message>
     <message>
         <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
-        <translation>¡La cantidad a producir superó la cantidad programada para esta Orden de Venta!<byte value="xd"/>Programado: %1 Por Programar: %2</translation>
+        <translation>¡La cantidad a producir superó la cantidad programada para esta Orden de Venta!</translation>
     </message>
     <message>
         <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
@@ -333,8 +650,7 @@
     <message>
         <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
 Verifique o cadastro de produtos.</source>
-        <translation>Operación no permitida. Este producto está bloqueado: <byte value="xd"/>
-Verifique el registro de productos.</translation>
+        <translation>Operación no permitida. Este producto está bloqueado: </translation>
     </message>
     <message>
         <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
@@ -347,8 +663,7 @@ Verifique el registro de productos.</translation>
     <message>
         <source>Operação não Permitida!<byte value="xd"/>
 Ordem de Venda Expedida.</source>
-        <translation>¡Operación no Permitida!<byte value="xd"/>
-Orden de Venta Despachada.</translation>
+        <translation>¡Operación no Permitida!</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
@@ -374,7 +689,7 @@ Orden de Venta Despachada.</translation>
         <source>Operação não permitida!<byte value="xd"/>
 Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
         <translation>¡Operación no permitida!<byte value="xd"/>
-Informe una fecha de producción igual o posterior a %1 (fecha de programación menos %2 días)</translation>
+Informe una fecha de producción mayor o igual a %1 (fecha de programación menos %2 días)</translation>
     </message>
     <message>
         <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
@@ -549,6 +864,22 @@ Informe una fecha de producción igual o posterior a %1 (fecha de programación 
         <translation>Cantidad</translation>
     </message>
     <message>
+        <source>1o.</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4.º</translation>
+    </message>
+    <message>
         <source>Adiciona</source>
         <translation>Agrega</translation>
     </message>
@@ -568,21 +899,109 @@ Informe una fecha de producción igual o posterior a %1 (fecha de programación 
         <source>Imprimir</source>
         <translation>Imprimir</translation>
     </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialog</name>
     <message>
-        <source>1o.</source>
-        <translation>1.º</translation>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Línea de Producción no existe o está desactivada</translation>
     </message>
     <message>
-        <source>2o.</source>
-        <translation>2.º</translation>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
     <message>
-        <source>3o.</source>
-        <translation>3.º</translation>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
     </message>
     <message>
-        <source>4o.</source>
-        <translation>4.º</translation>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>
+Informe una fecha de producción mayor o igual a %1 (fecha de programación menos %2 días)</translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>¡Orden de producción inválida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATENCIÓN: En esta orden de producción hay producto(s) que no será(n) copiado(s) por existir más de un ítem del mismo.<byte value="xd"/>A continuación la relación de productos: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>¿Desea Continuar?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATENCIÓN: Esta Orden de Producción no puede ser copiada, ¡problemas con el registro de la familia de rendimiento!<byte value="xd"/>A continuación la relación de productos: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!<byte value="xd"/>Abaixo segue relação dos produtos: <byte value="xd"/></source>
+        <translation>ATENCIÓN: ¡En esta orden de producción hay producto(s) que no será(n) copiado(s)! ¡Producto(s) no registrado(s) para la familia de rendimiento!<byte value="xd"/>A continuación la relación de productos: <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>¡No fue seleccionada ninguna Orden de Producción para ser copiada! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção %1 ?</source>
+        <translation>¿Desea copiar la(s) orden(es) de producción %1?</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::copy::CopyDialogView</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copiar Orden Producción...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Orden Producción Origen</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copiar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>Más de una Copia</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F3)</source>
+        <translation>Buscar (F3)</translation>
     </message>
 </context>
 <context>
@@ -788,6 +1207,787 @@ Informe una fecha de producción igual o posterior a %1 (fecha de programación 
     <message>
         <source>Encerrar Produção</source>
         <translation>Finalizar Producción</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::ApprovalDialog</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::ApprovalDialogView</name>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>Permiso de Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::ClosingDateDialog</name>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>¡Es necesario informar una fecha de finalización para la orden de producción!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::ClosingDateDialogView</name>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Orden de Producción Fecha de Finalización</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Fecha del último movimiento de producción de esta O.P.</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::InputsWithoutStockDialog</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>Requisitado</source>
+        <translation>Requerido</translation>
+    </message>
+    <message>
+        <source>Estoque (Hoje)</source>
+        <translation>Stock (Hoy)</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::InputsWithoutStockDialogView</name>
+    <message>
+        <source>Insumos Sem Estoque</source>
+        <translation>Insumos Sin Stock</translation>
+    </message>
+    <message>
+        <source>&amp;Excel</source>
+        <translation>&amp;Excel</translation>
+    </message>
+    <message>
+        <source>Exportar Dados para o Excel</source>
+        <translation>Exportar datos a Excel</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::PartialClosingDialog</name>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>¿Desea finalizar la orden de producción?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>¿Desea eliminar la finalización?</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::PartialClosingDialogView</name>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>Programação Ordem Produção - Encerramento</source>
+        <translation>Programación Orden de Producción - Finalización</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>Encerramentos</source>
+        <translation>Finalizaciones</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina ítem</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorForm</name>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>¡Atención! Cámara no encontrada o no pertenece a la Empresa conectada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>¡Código de Cámara no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>¡Atención! ¡Informe una Cámara!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>¡Atención! ¡Es necesario informar la Cámara!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation>¡Dirección no registrada en el sistema o no pertenece al almacén de producción: %1 configurado en la línea de producción o no está activa! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>¿Desea actualizar el campo Trazabilidad?</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>¡Es Necesario informar la orden de venta! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>¡Es Necesario informar el producto! </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo Produto!</source>
+        <translation>¡Atención! ¡Es necesario informar el campo Producto!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Pedido no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El pedido ya no tiene cantidad a producir para este producto. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation>¡Operación no permitida! </translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>¡Producto no registrado para la familia de rendimiento! Verifique el registro de producto o línea.</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: %1</source>
+        <translation>No existe origen de línea registrado para la línea: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::item::ItemEditorView</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Ítems Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Prioridad Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Cantidad a Producir</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Registro Etiqueta</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Código Logística</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Fecha  Etiqueta</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Contramarca</translation>
+    </message>
+    <message>
+        <source>Formato Data</source>
+        <translation>Formato Fecha</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Validez</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Fecha de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Dias Congelamento</source>
+        <translation>Días Congelamiento</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Factor Trazabilidad Deshuese</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Peso Mínimo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso Máximo</translation>
+    </message>
+    <message>
+        <source>Peças Mínimo</source>
+        <translation>Piezas Mínimo</translation>
+    </message>
+    <message>
+        <source>Peças Máximo</source>
+        <translation>Piezas Máximo</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primaria</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secundaria</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Terciaria</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Línea Producción Destino</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Proceso Destino</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Cajas Producidas</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilos Producidos</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Imprime Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Imprime Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Imprime Vencimiento</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Imprime fecha de faena en la salida de producción para órdenes de reproceso</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Ubicar Automáticamente</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generar consumo automático en otra Orden Producción</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Generar Pallet distinto en los casos de producción simultánea</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Generar etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Modificar Tara</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Tara Estándar</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palé</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Agregar Contramarca</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Parámetros Adicionales</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderForm</name>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Cant. Consumida</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Inicio Previsto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Cant. Producida</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1º</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2º</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3º</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4º</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Permite Modificación</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>Registro alterado ou excluído por outro usuário.</source>
+        <translation>Registro modificado o eliminado por otro usuario.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea eliminar el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::mother::MotherOrderView</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobrantes</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Orden de Venta</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Cabeças:</source>
+        <translation>Cabezas:</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +2374,240 @@ Informe una fecha de producción igual o posterior a %1 (fecha de programación 
     </message>
 </context>
 <context>
+    <name>pcp::scheduling::CustomerOrderProduction</name>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>% Produto</source>
+        <translation>% Producto</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>¡Atención! No se permite seleccionar productos de Familias de Rendimiento diferentes</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Seleccione al menos un ítem para programar en la OP.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido %1 está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation>¡Atención! El pedido %1 tiene la producción incompleta. ¿Confirma la liberación para expedición?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) %1 liberado(s) para expedição com sucesso!</source>
+        <translation>¡Pedido(s) %1 liberado(s) para expedición con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderClosing</name>
+    <message>
+        <source>A Ordem de Produção %1 não está mais na lista.</source>
+        <translation>La orden de producción %1 ya no está en la lista.</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção </source>
+        <translation>¡Atención! La(s) orden(es) de producción </translation>
+    </message>
+    <message>
+        <source> já esta(ão) fechada(s). Por favor, verifique!</source>
+        <translation> ya está(n) cerrada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> já esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation> ya está(n) finalizada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para finalizar!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
+        <translation>¿Desea finalizar la(s) orden(es) de producción? </translation>
+    </message>
+    <message>
+        <source> não esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation> no está(n) finalizada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> selecionadas já estão fechadas. Por favor, verifique!</source>
+        <translation> seleccionadas ya están cerradas. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> selecionadas já estão abertas. Por favor, verifique!</source>
+        <translation> seleccionadas ya están abiertas. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para cerrar!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>¿Desea cerrar la(s) orden(es) de producción seleccionada(s)?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>¿Desea reabrir la(s) orden(es) de producción seleccionada(s)?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
+        <translation>¡Atención! ¡Solo es posible finalizar el consumo de insumos de una O.P. a la vez!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>¡Atención! ¡La orden de producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>¡Atención! La orden de producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
+        <translation>La orden de producción no puede reabrirse porque el costo del día %1 fue cerrado. ¡Póngase en contacto con el área de costos!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
+        <translation>La orden de producción no puede cerrarse porque el costo del día %1 fue cerrado. ¡Póngase en contacto con el área de costos!</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>No es posible reactivar la producción, pues solo se permite reactivar producciones cerradas hace menos de %1 días. ¡Verifique en el registro de la línea de producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está fechada. Por favor, verifique!</source>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; ya está cerrada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É Necessário Encerrar a Ordem de Produção!</source>
+        <translation>¡Es necesario finalizar la orden de producción!</translation>
+    </message>
+    <message>
+        <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
+        <translation>¡No hay stock disponible para algunos insumos consumidos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicarse con los WebHooks </translation>
+    </message>
+    <message>
+        <source>Integração de webhooks indisponível.</source>
+        <translation>Integración de webhooks no disponible.</translation>
+    </message>
+    <message>
+        <source>O serviço de integração pode ter mantido o documento da Ordem de Produção %1: %2</source>
+        <translation>El servicio de integración puede haber mantenido el documento de la orden de producción %1: %2</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La fecha de finalización no puede ser anterior a la última producción de esta orden de producción --&gt; </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La fecha de finalización no puede ser diferente de la última producción de esta orden de producción --&gt; </translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
+        <translation>¡No es posible finalizar/reactivar esta orden de producción! Empleado sin permiso, verifique el registro del empleado.</translation>
+    </message>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
+        <translation>¡No es posible finalizar/reactivar esta orden de producción!</translation>
+    </message>
+    <message>
+        <source>O.P %1 aguardando aprovação!</source>
+        <translation>¡O.P %1 esperando aprobación!</translation>
+    </message>
+    <message>
+        <source>É Necessário Reabrir a Digitação dos Consumos!</source>
+        <translation>¡Es necesario reabrir la digitación de los consumos!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! Recolección de muestras pendiente, verifique el registro de lotes de separación</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;Finalizar Producción</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais.</source>
+        <translation>La orden de producción %1 ya no existe.</translation>
+    </message>
+</context>
+<context>
     <name>pcp::scheduling::OrderCommands</name>
     <message>
         <source>Deseja excluir a OP Mãe %1?</source>
@@ -1213,6 +2647,164 @@ Informe una fecha de producción igual o posterior a %1 (fecha de programación 
     <message>
         <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
         <translation>¡Recepción no registrada o no pertenece a la empresa de la orden de producción!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::scheduling::OrderSheet</name>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Programación Producción</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Línea Faena</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobrante</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Productos a Producir</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Ref. Cliente</source>
+        <translation>Ref. Cliente</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Estimativa</source>
+        <translation>Estimación</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Línea Producción:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Orden Producción:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Fecha Programación:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::scheduling::ReleaseApproval</name>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>¡Usuario sin permiso para deshabilitar la programación!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>¡Usuario sin permiso para liberar la programación!</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +3130,54 @@ Situación: %4</translation>
     <message>
         <source>Marcadas:</source>
         <translation>Marcadas:</translation>
+    </message>
+    <message>
+        <source>a Programar</source>
+        <translation>a Programar</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>En Producción</translation>
+    </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Liberar Expedición</translation>
+    </message>
+    <message>
+        <source>Família / Produto</source>
+        <translation>Familia / Producto</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Programar encargo en la OP</translation>
+    </message>
+    <message>
+        <source>Liberar</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Liberar Pedidos para Expedición</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Programado:</source>
+        <translation>Programado:</translation>
+    </message>
+    <message>
+        <source>Produzido:</source>
+        <translation>Producido:</translation>
+    </message>
+    <message>
+        <source>Máx.:</source>
+        <translation>Máx.:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "plantdb/demo/DemoData.h"
 
 #include "plantdb/demo/DemoCatalog.h"
+#include "plantdb/demo/DemoCustomerOrders.h"
 #include "plantdb/demo/DemoOrders.h"
 #include "plantdb/demo/DemoRandom.h"
 #include "plantdb/schema/Ddl.h"
@@ -63,6 +64,23 @@ class BulkLoadSettings {
   bool wal_ = false;
 };
 
+// Twice what the orders plan to consume of each input in its warehouse, so a
+// cost closing goes through, but for the first input of each company, left
+// at one unit: closing an order that consumes it shows the shortage list.
+void seedStockBalances(sqlite3* handle) {
+  server::execute(handle, R"(
+INSERT INTO ZELTA_MAT__SALDO_ESTOQUE (CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE)
+SELECT T.CODIGO_EMPRESA, I.CODIGO_MATERIAL, I.CODIGO_ALMOXARIFADO, ROUND(SUM(COALESCE(I.CONSUMO_PREVISTO, 0)) * 2, 3)
+  FROM ZELTA_PCP__ITEM_TABELA_PCP_INSUMO I
+  JOIN ZELTA_PCP__TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP
+ WHERE I.CODIGO_MATERIAL IS NOT NULL AND I.CODIGO_ALMOXARIFADO IS NOT NULL AND T.CODIGO_EMPRESA IS NOT NULL
+ GROUP BY T.CODIGO_EMPRESA, I.CODIGO_MATERIAL, I.CODIGO_ALMOXARIFADO)");
+  server::execute(handle, R"(
+UPDATE ZELTA_MAT__SALDO_ESTOQUE SET QUANTIDADE = 1
+ WHERE CODIGO_MATERIAL = (SELECT MIN(S.CODIGO_MATERIAL) FROM ZELTA_MAT__SALDO_ESTOQUE S
+                           WHERE S.CODIGO_EMPRESA = ZELTA_MAT__SALDO_ESTOQUE.CODIGO_EMPRESA))");
+}
+
 }  // namespace
 
 void seedDemoPlant(QSqlDatabase& db, const DemoOptions& options) {
@@ -81,6 +99,8 @@ void seedDemoPlant(QSqlDatabase& db, const DemoOptions& options) {
     demo::DemoRandom random(options.seed);
     const demo::DemoCatalog catalog = demo::seedCatalog(handle, options.today);
     demo::seedOrders(handle, catalog, random, options.orders);
+    demo::seedCustomerOrderProduction(handle);
+    seedStockBalances(handle);
     indexes.rebuild();
     server::advanceSequencesPastData(handle);
     server::execute(handle, "COMMIT");

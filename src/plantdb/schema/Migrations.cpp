@@ -64,6 +64,20 @@ QStringList schemaV5() {
   };
 }
 
+// Version 6: the stock balance per company, material and warehouse, which
+// the cost closing compares an order's consumption with (no row: nothing in
+// stock).
+QStringList schemaV6() {
+  return {
+      R"(CREATE TABLE ZELTA_MAT.SALDO_ESTOQUE (
+        CODIGO_EMPRESA INTEGER NOT NULL,
+        CODIGO_MATERIAL TEXT NOT NULL,
+        CODIGO_ALMOXARIFADO INTEGER NOT NULL,
+        QUANTIDADE REAL NOT NULL DEFAULT 0,
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO)))",
+  };
+}
+
 // Version 7: the items page reads each item's distribution and produced
 // lots, and the orders of a sales order, by index.
 QStringList schemaV7() {
@@ -72,6 +86,40 @@ QStringList schemaV7() {
       "(ID_ORDEM_VENDA, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)",
       "CREATE INDEX ZELTA_PCP.IX_TABELA_PCP_OV ON ZELTA_PCP.TABELA_PCP (ID_ORDEM_VENDA)",
       "CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ITEM ON ZELTA_PCP.LOTE_ENTRADA (ID_ITEM_TABELA_PCP, PRODUCAO, PESO)",
+  };
+}
+
+// Version 8: the scheduling screen lists a line's orders of a period from
+// this index alone. Orders of one line and month lie scattered over the whole
+// table; read through the narrow (line, day) index, every listed order cost a
+// page of its own, more than the page cache holds on a large plant. The wide
+// index keeps them side by side and replaces the narrow one, whose every
+// lookup it also serves.
+QStringList schemaV8() {
+  return {
+      "CREATE INDEX ZELTA_PCP.IX_TABELA_PCP_LINHA_DATA_LISTA ON ZELTA_PCP.TABELA_PCP "
+      "(ID_LINHA_PRODUCAO, DATA_PROGRAMACAO, ID_TABELA_PCP, CODIGO_EMPRESA, SITUACAO, OPERACAO, "
+      "JUSTIFICATIVA_REPROCESSO, ORIGEM, DESCRICAO, PRIORIDADE, DATA_ABERTURA, ID_FAMILIA, QUANTIDADE, "
+      "FINALIZA_ORDEM_AUTOMATICO, LOTE_ABATE_ETIQUETA, TURNO1, TURNO2, TURNO3, TURNO4, ATIVA_ENTRADA, ATIVA_SAIDA, "
+      "ID_ENTIDADE_TERCEIRA, ID_RECEPCAO_PRODUTO, PRODUCAO_CONJUNTA, ID_ORDEM_VENDA, ID_TABELA_PCP_MAE, LIBERADO, "
+      "DATA_LIBERADO, USUARIO_LIBERADO, DATA_ENCERRAMENTO, DATA_FECHAMENTO, USUARIO_FECHAMENTO, "
+      "DATA_FINALIZACAO_CONSUMO, USUARIO_FINALIZACAO_CONSUMO)",
+      "DROP INDEX ZELTA_PCP.IX_TABELA_PCP_LINHA_DATA",
+  };
+}
+
+// Version 9: a reprocessing order may print the slaughter date on the labels
+// it produces (off unless a plant switches it on).
+QStringList schemaV9() {
+  return {
+      "ALTER TABLE ZELTA.CONFIG_ZELTA ADD COLUMN PERMITE_DATA_ABATE_IMPRES_ETQ INTEGER DEFAULT 0",
+  };
+}
+
+// Version 10: the planned total of a sales order reads the product's items
+// by index.
+QStringList schemaV10() {
+  return {
       "CREATE INDEX ZELTA_PCP.IX_ITEM_TABELA_PCP_PRODUTO ON ZELTA_PCP.ITEM_TABELA_PCP "
       "(SEQUENCIAL_PRODUTO, ID_ORDEM_VENDA, ID_TABELA_PCP, QUANTIDADE_PRODUZIR)",
   };
@@ -80,7 +128,8 @@ QStringList schemaV7() {
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5},
-                                                {7, schemaV7}};
+                                                {6, schemaV6}, {7, schemaV7}, {8, schemaV8}, {9, schemaV9},
+                                                {10, schemaV10}};
   return list;
 }
 

@@ -28,4 +28,24 @@ void registerPkgOrdemVenda(Session& session);
 // ZELTA_VEN.PKG_ORDEM_VENDA (VALIDA_PRE_PAGTO_FATURAMENTO).
 void registerPkgOrdemVendaPagamento(Session& session);
 
+// ZELTA_PCP.PKG_PARAMETROS (FORMATA_COD_RASTREABILIDADE).
+void registerPkgParametros(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP.GERA_ITEM_ENCOMENDA.
+void registerPkgTabelaPcpCustomerOrder(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP.COPIAR_ORDEM_PRODUCAO.
+void registerPkgTabelaPcpCopy(Session& session);
+
+// ZELTA_PEC.PKG_LOTE_ABATE (CURRAIS, NOME_PECUARISTA_LOTE, NOME_PECUARISTA,
+// OBSERVACAO_CURRAIS) and ZELTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO_FAMILIA.
+void registerPkgLoteAbate(Session& session);
+
+// ZELTA.TRANSFORMA_NUMERO_HORA, TRANSFORMA_HORA_SEGUNDOS, TRANSFORMA_HORA_MINUTO.
+void registerHourConversions(Session& session);
+
+// ZELTA_PCP.PKG_TABELA_PCP (FECHAR_ORDEM_PRODUCAO, REABRIR_ORDEM_PRODUCAO,
+// CALC_FICHA_TECNICA_CONSUMIDO, CALC_FICHA_TECNICA_CONSUM_PARC).
+void registerPkgTabelaPcp(Session& session);
+
 }  // namespace pcp::plantdb::server

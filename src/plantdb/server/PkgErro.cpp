@@ -50,6 +50,12 @@ QString userMessageForError(const QString& errorText) {
   if (locked.match(errorText).hasMatch()) {
     return QStringLiteral("O registro está em uso por outro usuário. Aguarde e tente novamente.");
   }
+  // SQLITE_FULL: the disk (or the file's page limit) ran out mid-save; the
+  // save's transaction was rolled back whole.
+  if (errorText.contains(QLatin1String("database or disk is full"))) {
+    return QStringLiteral("Não há espaço para gravar no banco de dados: nada foi gravado. Libere espaço em disco e "
+                          "tente novamente.");
+  }
   return errorText;
 }
 

@@ -49,7 +49,13 @@ void installOn(sqlite3* handle) {
   registerPkgInconsistenciaContabil(session);
   registerPkgHistoricoHoras(session);
   registerPkgOrdemVenda(session);
+  registerPkgTabelaPcp(session);
+  registerPkgTabelaPcpCustomerOrder(session);
+  registerPkgTabelaPcpCopy(session);
+  registerPkgLoteAbate(session);
+  registerHourConversions(session);
   registerPkgOrdemVendaPagamento(session);
+  registerPkgParametros(session);
   createSessionTables(handle);
 }
 

@@ -1,6 +1,7 @@
 #include "scheduling/widgets/FooterBar.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
 #include <QHelpEvent>
@@ -49,17 +50,22 @@ void FooterBar::clearSummaries() {
 
 double FooterBar::summarise(const QModelIndex& parent, int column, const Column& how) const {
   double total = 0;
+  bool any = false;
+  const auto take = [&](double value) {
+    total = how.summary == Summary::Max ? (any ? std::max(total, value) : value) : total + value;
+    any = true;
+  };
   for (int row = 0; row < model_->rowCount(parent); ++row) {
     const QModelIndex index = model_->index(row, column, parent);
-    if (model_->hasChildren(index.siblingAtColumn(0))) total += summarise(index.siblingAtColumn(0), column, how);
+    if (model_->hasChildren(index.siblingAtColumn(0))) take(summarise(index.siblingAtColumn(0), column, how));
     if (index.data(GroupingProxyModel::GroupRowRole).toBool()) continue;
     const QVariant value = index.data(how.role);
     if (how.summary == Summary::Count) {
-      total += 1;
+      take(1);
     } else if (how.role == Qt::CheckStateRole) {
-      total += value.toInt() == Qt::Checked ? 1 : 0;
+      take(value.toInt() == Qt::Checked ? 1 : 0);
     } else {
-      total += value.toDouble();
+      take(value.toDouble());
     }
   }
   return total;

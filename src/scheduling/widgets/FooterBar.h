@@ -1,5 +1,6 @@
 #pragma once
-// The footer of a grid: under chosen columns, the sum or the count of the
+// The footer of a grid: under chosen columns, the sum, the count or the
+// greatest value of the
 // rows the grid shows (the rows of every group, never the group captions),
 // kept in line with the header's sections as they are resized, moved or
 // scrolled. A tick box column sums its ticked rows.
@@ -15,7 +16,7 @@ class QHeaderView;
 
 namespace pcp::scheduling::widgets {
 
-enum class Summary { Sum, Count };
+enum class Summary { Sum, Count, Max };
 
 class FooterBar : public QWidget {
   Q_OBJECT

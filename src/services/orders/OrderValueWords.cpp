@@ -34,6 +34,8 @@ const char* const kOrderValueTexts[] = {
     QT_TRANSLATE_NOOP("OrderValues", "Tendal"),
     QT_TRANSLATE_NOOP("OrderValues", "Embutidos"),
     QT_TRANSLATE_NOOP("OrderValues", "Industrializado"),
+    // A partial closing's situation ("Finalizada" above)
+    QT_TRANSLATE_NOOP("OrderValues", "Em Elaboração"),
 };
 
 const QSet<QString>& orderValueTexts() {

@@ -1,0 +1,40 @@
+#include "plantdb/demo/DemoCustomerOrders.h"
+
+#include "plantdb/server/Sqlite.h"
+
+namespace pcp::plantdb::demo {
+
+void seedCustomerOrderProduction(sqlite3* db) {
+  server::execute(db,
+                  "UPDATE ZELTA_VEN__ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U' "
+                  "WHERE SEQUENCIAL_ITEM_PEDIDO % 3 = 0");
+  // Half of each item of an order in production, in the company's first
+  // production orders of a scheduled day (one or two per item).
+  server::execute(db, R"(
+    INSERT INTO ZELTA_PCP__ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO,
+                                            SITUACAO, QUANTIDADE_PRODUZIR, TIPO_UNIDADE_MEDIDA, SEQUENCIAL_PEDIDO)
+    SELECT (SELECT MAX(ID_ITEM_TABELA_PCP) FROM ZELTA_PCP__ITEM_TABELA_PCP) + ROW_NUMBER() OVER (),
+           T.ID_TABELA_PCP, P.CODIGO_EMPRESA, IP.SEQUENCIAL_PRODUTO,
+           CASE WHEN P.SITUACAO_PRODUCAO = 'FI' THEN 'C' ELSE 'A' END, IP.QUANTIDADE / (1 + K.N),
+           IP.TIPO_UNIDADE_MEDIDA, P.SEQUENCIAL_PEDIDO
+      FROM ZELTA_VEN__PEDIDO P
+      JOIN ZELTA_VEN__ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND IP.PRODUTO_ENCOMENDA = 1
+      JOIN (SELECT 1 AS N UNION ALL SELECT 2) K ON K.N = 1 OR IP.SEQUENCIAL_ITEM_PEDIDO % 2 = 0
+      JOIN (SELECT X.ID_TABELA_PCP, X.CODIGO_EMPRESA,
+                   ROW_NUMBER() OVER (PARTITION BY X.CODIGO_EMPRESA ORDER BY X.ID_TABELA_PCP) - 1 AS R
+              FROM ZELTA_PCP__TABELA_PCP X
+             WHERE X.DATA_PROGRAMACAO IS NOT NULL AND X.SITUACAO = 'A') T
+        ON T.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND T.R = (IP.SEQUENCIAL_ITEM_PEDIDO + K.N) % 7
+     WHERE P.SITUACAO_PRODUCAO IN ('PR', 'FI'))");
+  // Produced so far: a few boxes or weighings per item.
+  server::execute(db, R"(
+    INSERT INTO ZELTA_PCP__LOTE_ENTRADA (CODIGO_EMPRESA, ID_TABELA_PCP, ID_ITEM_TABELA_PCP, SEQUENCIAL_PRODUTO, PESO,
+                                         QUANTIDADE, PRODUCAO, CANCELADO, ESPECIE_MOVIMENTO)
+    SELECT I.CODIGO_EMPRESA, I.ID_TABELA_PCP, I.ID_ITEM_TABELA_PCP, I.SEQUENCIAL_PRODUTO, 18.5 + L.N, 1, 1, 0, 'PRD'
+      FROM ZELTA_PCP__ITEM_TABELA_PCP I
+      JOIN (SELECT 1 AS N UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) L
+        ON L.N <= 1 + I.ID_ITEM_TABELA_PCP % 4
+     WHERE I.SEQUENCIAL_PEDIDO IS NOT NULL)");
+}
+
+}  // namespace pcp::plantdb::demo

@@ -1,0 +1,105 @@
+#include "scheduling/CustomerOrderStatements.h"
+
+#include <cmath>
+
+namespace pcp::scheduling {
+
+// An item's lots are its order's lots of its product that name it: the
+// order and product lead to the lots through their index.
+const QString kQuantidadeProduzidaItem = QStringLiteral(R"(COALESCE(IT.QUANTIDADE_PRODUZIDA,
+         CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+              THEN (SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA LE
+                     WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                       AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)
+              ELSE (SELECT COALESCE(SUM(LE.PESO), 0) FROM ZELTA_PCP.LOTE_ENTRADA LE
+                     WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                       AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)
+         END))");
+
+namespace {
+
+// What production order items already plan for a customer order's product.
+const QString kPlanejado = QStringLiteral(R"(COALESCE((SELECT SUM(IT.QUANTIDADE_PRODUZIR)
+                      FROM ZELTA_PCP.ITEM_TABELA_PCP IT
+                     WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                       AND IT.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0))");
+
+// Customer orders in production with the production order items that carry them.
+QString inProductionFrom() {
+  return QStringLiteral(R"(
+  FROM ZELTA_VEN.PEDIDO P
+  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+  JOIN ZELTA_PCP.ITEM_TABELA_PCP IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+  JOIN ZELTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = IT.ID_TABELA_PCP
+  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+  LEFT JOIN ZELTA_PCP.GRUPO G ON G.ID_GRUPO = PR.ID_GRUPO
+  LEFT JOIN ZELTA_PCP.FAMILIA F ON F.ID_FAMILIA = G.ID_FAMILIA
+ WHERE P.SITUACAO_PRODUCAO = 'PR')");
+}
+
+QString inProductionFigures() {
+  return QStringLiteral(R"(MIN(IT.ID_TABELA_PCP) AS MENOR_OP, COUNT(DISTINCT IT.ID_TABELA_PCP) AS ORDENS,
+       MIN(T.DATA_PROGRAMACAO) AS DATA_PROGRAMACAO,
+       MAX(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN 'UN' ELSE 'KG' END) AS UNIDADE_MEDIDA,
+       SUM(IT.QUANTIDADE_PRODUZIR) AS QUANTIDADE_PRODUZIR,
+       SUM()") + kQuantidadeProduzidaItem + QStringLiteral(R"() AS QUANTIDADE_PRODUZIDA)");
+}
+
+}  // namespace
+
+QString peAProgramarSql() {
+  return QStringLiteral(R"(/*PRG# 7173*/
+SELECT * FROM (
+SELECT 0 AS SELECIONADO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL AS RAZAO_SOCIAL_CLIENTE,
+       P.DATA_EMISSAO, P.DATA_ENTREGA, F.ID_FAMILIA, IP.SEQUENCIAL_ITEM_PEDIDO,
+       F.CODIGO_FAMILIA || ' - ' || F.DESCRICAO AS DESCRICAO_FAMILIA, PR.SEQUENCIAL_PRODUTO,
+       PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO AS DESCRICAO_PRODUTO,
+       IP.QUANTIDADE - )") + kPlanejado + QStringLiteral(R"( AS QUANTIDADE,
+       CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' THEN 'UN' ELSE 'KG' END AS UNIDADE_MEDIDA,
+       F.CODIGO_FAMILIA, PR.CODIGO_PRODUTO
+  FROM ZELTA_VEN.PEDIDO P
+  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+  JOIN ZELTA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+  JOIN ZELTA_PCP.GRUPO G ON G.ID_GRUPO = PR.ID_GRUPO
+  JOIN ZELTA_PCP.FAMILIA F ON F.ID_FAMILIA = G.ID_FAMILIA
+ WHERE P.SITUACAO = 'A'
+   AND P.SITUACAO_PRODUCAO IN ('PL', 'PR')
+   AND IP.PRODUTO_ENCOMENDA = 1
+) A
+ WHERE A.QUANTIDADE > 0
+ ORDER BY A.CODIGO_FAMILIA, A.CODIGO_PRODUTO, A.DATA_ENTREGA, A.SEQUENCIAL_PEDIDO, A.SEQUENCIAL_ITEM_PEDIDO)");
+}
+
+QString peEmProducaoSql() {
+  return QStringLiteral(R"(/*PRG# 7173*/
+SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL AS RAZAO_SOCIAL_CLIENTE, P.DATA_ENTREGA,
+       F.ID_FAMILIA, F.CODIGO_FAMILIA || ' - ' || F.DESCRICAO AS DESCRICAO_FAMILIA, PR.SEQUENCIAL_PRODUTO,
+       PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO AS DESCRICAO_PRODUTO,
+       )") + inProductionFigures() + inProductionFrom() + QStringLiteral(R"(
+ GROUP BY P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL, P.DATA_ENTREGA, F.ID_FAMILIA, F.CODIGO_FAMILIA,
+          F.DESCRICAO, PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO
+ ORDER BY F.CODIGO_FAMILIA, PR.CODIGO_PRODUTO, MIN(T.DATA_PROGRAMACAO), P.SEQUENCIAL_PEDIDO)");
+}
+
+QString peLiberarExpedicaoSql() {
+  return QStringLiteral(R"(/*PRG# 7173*/
+SELECT 0 AS SELECIONADO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL AS RAZAO_SOCIAL_CLIENTE,
+       P.DATA_ENTREGA, )") + inProductionFigures() + inProductionFrom() + QStringLiteral(R"(
+ GROUP BY P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL, P.DATA_ENTREGA
+ ORDER BY MIN(T.DATA_PROGRAMACAO), P.SEQUENCIAL_PEDIDO)");
+}
+
+QString programarEncomendaSearchSql() {
+  return QStringLiteral(
+      "SELECT     tp.id_tabela_pcp AS \"OP\",     tp.data_programacao AS \"Data Programação\",     "
+      "tp.descricao AS \"Descrição\" FROM     zelta_pcp.tabela_pcp tp WHERE     "
+      "tp.id_linha_producao = :ID_LINHA_PRODUCAO    AND tp.id_familia = :ID_FAMILIA");
+}
+
+QVariant percentualProduzido(double produzida, double produzir) {
+  if (produzir == 0) return {};
+  return std::round(produzida / produzir * 100.0 * 100.0) / 100.0;
+}
+
+}  // namespace pcp::scheduling
