@@ -1,7 +1,9 @@
 #include "plantdb/demo/DemoOrders.h"
 
 #include "plantdb/demo/BulkInsert.h"
+#include "plantdb/demo/DemoData.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -16,7 +18,7 @@ const char* const kProcessNames[] = {"Desossa", "Miúdos", "Tendal", "Embutidos"
 // The writers and running keys of everything the order generator produces.
 class OrderWriter {
  public:
-  OrderWriter(sqlite3* db, const DemoCatalog& catalog, DemoRandom& random);
+  OrderWriter(sqlite3* db, const DemoCatalog& catalog, DemoRandom& random, int count);
   // Writes one group of orders (one, or the orders of a new mother order);
   // returns how many orders it wrote, at most `room`.
   int writeGroup(int room);
@@ -45,6 +47,12 @@ class OrderWriter {
 
   const DemoCatalog& catalog_;
   DemoRandom& random_;
+  // A plant larger than the demo serves more sales orders, not more orders
+  // per sales order: only every n-th order that would serve one of the
+  // catalog's few sales orders keeps it, so a sales order gathers as many
+  // production orders on the bench plant as on the demo's (what the planned
+  // total of a sales order reads grows with them, on the server too).
+  int salesOrderStride_ = 1;
   std::vector<QString> days_;  // "yyyy-MM-dd" by offset + kHalfYear + 30
   std::map<int, long long> linePriority_;
   std::vector<std::vector<const DemoProduct*>> productsByFamily_;
@@ -53,9 +61,10 @@ class OrderWriter {
   BulkInsert mothers_, orders_, items_, raw_, inputs_, history_, closings_, releases_, lots_, weighings_;
 };
 
-OrderWriter::OrderWriter(sqlite3* db, const DemoCatalog& catalog, DemoRandom& random)
+OrderWriter::OrderWriter(sqlite3* db, const DemoCatalog& catalog, DemoRandom& random, int count)
     : catalog_(catalog),
       random_(random),
+      salesOrderStride_(std::max(1, count / DemoOptions::kDemoOrders)),
       mothers_(db, "ZELTA_PCP.TABELA_PCP_MAE",
                {"ID_TABELA_PCP_MAE", "CODIGO_EMPRESA", "DESCRICAO", "ID_LINHA_PRODUCAO", "DATA_PROGRAMACAO",
                 "ID_FAMILIA", "DATA_CRIACAO", "USUARIO_CRIACAO"}),
@@ -176,7 +185,11 @@ void OrderWriter::writeOrder(const DemoLine& line, std::optional<int> offset, in
   if (line.shifts) shifts = {random_.percent(70) ? 1 : 0, random_.percent(50) ? 1 : 0, random_.percent(20) ? 1 : 0, 0};
   const bool joint = type == 'E' && random_.percent(10);
   std::optional<long long> salesOrder;
-  if (random_.percent(10)) salesOrder = random_.pick(catalog_.salesOrders[line.company]);
+  if (random_.percent(10)) {
+    // Drawn whatever the stride, so every plant size draws the same sequence.
+    const long long drawn = random_.pick(catalog_.salesOrders[line.company]);
+    if (order.id % salesOrderStride_ == 0) salesOrder = drawn;
+  }
   std::optional<long long> reception;
   if (type == 'E' && random_.percent(5)) reception = line.company * 100 + 1;
 
@@ -335,7 +348,7 @@ void OrderWriter::writeHistory(const Order& order, bool entry, bool exit) {
 }  // namespace
 
 void seedOrders(sqlite3* db, const DemoCatalog& catalog, DemoRandom& random, int count) {
-  OrderWriter writer(db, catalog, random);
+  OrderWriter writer(db, catalog, random, count);
   for (int written = 0; written < count;) written += writer.writeGroup(count - written);
 }
 
