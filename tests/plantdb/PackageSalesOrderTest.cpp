@@ -26,6 +26,7 @@ class PackageSalesOrder : public ::testing::Test {
     item(1, 11, QVariant(), 7);    // another product
     item(2, 10, 500, 40);          // the item's own sales order
     item(2, 10, 600, 1000);        // another sales order
+    item(1, 10, 600, 3);           // its own sales order wins over the order's
     item(3, 10, QVariant(), 5);    // the other company
     item(4, 10, QVariant(), 900);  // cancelled: never counted
   }
@@ -58,7 +59,7 @@ TEST_F(PackageSalesOrder, TotalAllocatedCountsTheProductsItemsOfTheSalesOrderInO
       {500, "1001", 1, 140.0},      // company 1 only
       {500, "1001", 2, 5.0},
       {500, "1002", 0, 7.0},
-      {600, "1001", 0, 1000.0},
+      {600, "1001", 0, 1003.0},
       {700, "1001", 0, QVariant()},  // nothing planned: null
       {500, "9999", 0, QVariant()},
       {QVariant(), "1001", 0, QVariant()},

@@ -17,14 +17,24 @@ namespace {
 void totalAllocated(const Call& call) {
   if (call.isNull(0) || call.isNull(1)) return call.returnNull();
   const long long company = call.isNull(2) ? 0 : call.integer(2);
+  Statement product(call.db(), "SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN__PRODUTO WHERE CODIGO_PRODUTO = ?1");
+  product.bind(1, call.text(1));
+  if (!product.step()) return call.returnNull();
+  // Two indexed branches rather than one COALESCE of the item's and the
+  // order's sales order, which no index serves: on a large plant that read
+  // every item of the product at every call.
   Statement select(call.db(),
-                   "SELECT SUM(I.QUANTIDADE_PRODUZIR) "
-                   "FROM ZELTA_PCP__ITEM_TABELA_PCP I "
+                   "SELECT SUM(Q) FROM ("
+                   "SELECT I.QUANTIDADE_PRODUZIR Q FROM ZELTA_PCP__ITEM_TABELA_PCP I "
                    "JOIN ZELTA_PCP__TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP "
-                   "JOIN ZELTA_VEN__PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
-                   "WHERE P.CODIGO_PRODUTO = ?2 AND COALESCE(I.ID_ORDEM_VENDA, T.ID_ORDEM_VENDA) = ?1 "
-                   "AND COALESCE(T.SITUACAO, '') <> 'X' AND (?3 = 0 OR T.CODIGO_EMPRESA = ?3)");
-  select.bind(1, call.integer(0)).bind(2, call.text(1)).bind(3, company);
+                   "WHERE I.SEQUENCIAL_PRODUTO = ?2 AND I.ID_ORDEM_VENDA = ?1 "
+                   "AND T.SITUACAO <> 'X' AND (?3 = 0 OR T.CODIGO_EMPRESA = ?3) "
+                   "UNION ALL "
+                   "SELECT I.QUANTIDADE_PRODUZIR FROM ZELTA_PCP__TABELA_PCP T "
+                   "JOIN ZELTA_PCP__ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = T.ID_TABELA_PCP "
+                   "WHERE T.ID_ORDEM_VENDA = ?1 AND I.ID_ORDEM_VENDA IS NULL AND I.SEQUENCIAL_PRODUTO = ?2 "
+                   "AND T.SITUACAO <> 'X' AND (?3 = 0 OR T.CODIGO_EMPRESA = ?3))");
+  select.bind(1, call.integer(0)).bind(2, product.integer(0)).bind(3, company);
   if (!select.step() || select.isNull(0)) return call.returnNull();
   call.returnNumber(select.real(0));
 }
