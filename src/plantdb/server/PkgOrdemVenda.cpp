@@ -22,7 +22,8 @@ void totalAllocated(const Call& call) {
   if (!product.step()) return call.returnNull();
   // Two indexed branches rather than one COALESCE of the item's and the
   // order's sales order, which no index serves: on a large plant that read
-  // every item of the product at every call.
+  // every item of the product at every call. The second branch starts from
+  // the sales order's few orders (CROSS JOIN keeps SQLite to that order).
   Statement select(call.db(),
                    "SELECT SUM(Q) FROM ("
                    "SELECT I.QUANTIDADE_PRODUZIR Q FROM ZELTA_PCP__ITEM_TABELA_PCP I "
@@ -31,7 +32,7 @@ void totalAllocated(const Call& call) {
                    "AND T.SITUACAO <> 'X' AND (?3 = 0 OR T.CODIGO_EMPRESA = ?3) "
                    "UNION ALL "
                    "SELECT I.QUANTIDADE_PRODUZIR FROM ZELTA_PCP__TABELA_PCP T "
-                   "JOIN ZELTA_PCP__ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = T.ID_TABELA_PCP "
+                   "CROSS JOIN ZELTA_PCP__ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = T.ID_TABELA_PCP "
                    "WHERE T.ID_ORDEM_VENDA = ?1 AND I.ID_ORDEM_VENDA IS NULL AND I.SEQUENCIAL_PRODUTO = ?2 "
                    "AND T.SITUACAO <> 'X' AND (?3 = 0 OR T.CODIGO_EMPRESA = ?3))");
   select.bind(1, call.integer(0)).bind(2, product.integer(0)).bind(3, company);
