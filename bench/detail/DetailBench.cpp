@@ -50,7 +50,6 @@ class BenchInteraction : public pcp::ui::Interaction {
 };
 
 using pcp::bench::Plant;
-using pcp::bench::openPlant;
 
 void exec(QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);
@@ -145,13 +144,12 @@ void rawStatement(benchmark::State& state, const Plant* plant, int salesOrderSha
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
-  const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
-  const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
+  const Plant demo = pcp::bench::openDemoPlant();
+  const Plant bench = pcp::bench::openLargePlant();
   std::vector<pcp::bench::Goal> goals;
-  // A quarter of the items for a sales order, and none: what the planned
-  // total of a sales order costs is the package's sum over that sales
-  // order's production orders, which the demo plants give a share of all.
+  // A quarter of the items for a sales order, and none: the planned total of
+  // a sales order is the package's sum over that sales order's production
+  // orders, read for every such item.
   for (const Plant* plant : {&demo, &bench}) {
     for (const int share : {4, 0}) {
       const std::string suffix = (share ? "/" : "/SemOrdemVenda/") + std::to_string(plant->orders);

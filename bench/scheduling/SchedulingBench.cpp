@@ -47,7 +47,6 @@ class SilentInteraction : public pcp::ui::Interaction {
 
 
 using pcp::bench::Plant;
-using pcp::bench::openPlant;
 
 void screenOpen(benchmark::State& state, const Plant* plant) {
   SilentInteraction person;
@@ -112,9 +111,8 @@ void rawCustomerOrderList(benchmark::State& state, const Plant* plant, int page)
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const Plant demo = openPlant(pcp::plantdb::DemoOptions::kDemoOrders);
-  const int benchOrders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
-  const Plant bench = openPlant(benchOrders > 0 ? benchOrders : pcp::plantdb::DemoOptions::kBenchOrders);
+  const Plant demo = pcp::bench::openDemoPlant();
+  const Plant bench = pcp::bench::openLargePlant();
   std::vector<pcp::bench::Goal> goals;
   for (const Plant* plant : {&demo, &bench}) {
     const std::string size = std::to_string(plant->orders);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QString>
+#include <QtGlobal>
 #include <cstdio>
 
 #include "plantdb/PlantDatabase.h"
@@ -44,6 +45,14 @@ inline Plant openPlant(int orders) {
   pcp::plantdb::logIn(db, QStringLiteral("PLANEJADOR"), kBenchPassword);
   pcp::plantdb::setServerClock(db, QDateTime(options.today, QTime(8, 0)));
   return {connection, orders};
+}
+
+// The demo's plant and the bench plant (a million orders, or
+// PCP_BENCH_ORDERS for a quicker run), the two sizes every benchmark compares.
+inline Plant openDemoPlant() { return openPlant(pcp::plantdb::DemoOptions::kDemoOrders); }
+inline Plant openLargePlant() {
+  const int orders = qEnvironmentVariableIntValue("PCP_BENCH_ORDERS");
+  return openPlant(orders > 0 ? orders : pcp::plantdb::DemoOptions::kBenchOrders);
 }
 
 }  // namespace pcp::bench
