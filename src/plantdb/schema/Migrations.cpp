@@ -125,11 +125,20 @@ QStringList schemaV10() {
   };
 }
 
+// Version 11: the customer-order lists start from the few customer orders in
+// production; without this index a plant without statistics read every
+// production order item to find them.
+QStringList schemaV11() {
+  return {
+      "CREATE INDEX ZELTA_VEN.IX_PEDIDO_SITUACAO_PRODUCAO ON ZELTA_VEN.PEDIDO (SITUACAO_PRODUCAO)",
+  };
+}
+
 // Append new versions here; never edit a published one.
 const std::vector<Migration>& migrations() {
   static const std::vector<Migration> list = {{1, schemaV1}, {2, schemaV2}, {3, schemaV3}, {4, schemaV4}, {5, schemaV5},
                                                 {6, schemaV6}, {7, schemaV7}, {8, schemaV8}, {9, schemaV9},
-                                                {10, schemaV10}};
+                                                {10, schemaV10}, {11, schemaV11}};
   return list;
 }
 
