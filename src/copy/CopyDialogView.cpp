@@ -178,10 +178,8 @@ class CopyDialogView : public framework::TFilter5 {
     linhaButton_->setToolTip(tr("Pesquisar (F3)"));
   }
 
-  static QDate dateOf(const QLineEdit* edit) {
-    const QString text = edit->text();
-    return text.trimmed() == QLatin1String("//") ? QDate() : module::dateFromText(text);
-  }
+  // An empty masked editor reads "//", which is no date either.
+  static QDate dateOf(const QLineEdit* edit) { return module::dateFromText(edit->text()); }
 
   static std::optional<qlonglong> numberOf(const QLineEdit* edit) {
     bool ok = false;
@@ -213,8 +211,6 @@ class CopyDialogView : public framework::TFilter5 {
     render();
   }
 
-  static QString shownDate(const QDate& date) { return date.isValid() ? module::dateText(date) : QString(); }
-
   void render() {
     const QSignalBlocker blockOrigem(origem_), blockLinha(linha_), blockMateria(materiaPrima_), blockMais(maisDeUma_),
         blockQuantidade(quantidade_);
@@ -223,11 +219,11 @@ class CopyDialogView : public framework::TFilter5 {
     }
     descricaoOrdem_->setText(form_.descricaoOrdem());
     origem_->setText(form_.ordemOrigem() ? QString::number(*form_.ordemOrigem()) : QString());
-    producao_->setText(shownDate(form_.dataProducao()));
+    producao_->setText(module::dateText(form_.dataProducao()));
     producao_->setEnabled(form_.dataProducaoEnabled());
-    abate_->setText(shownDate(form_.dataAbate()));
-    programacao_->setText(shownDate(form_.dataProgramacao()));
-    etiqueta_->setText(shownDate(form_.dataEtiqueta()));
+    abate_->setText(module::dateText(form_.dataAbate()));
+    programacao_->setText(module::dateText(form_.dataProgramacao()));
+    etiqueta_->setText(module::dateText(form_.dataEtiqueta()));
     linha_->setText(form_.linha() ? QString::number(*form_.linha()) : QString());
     descricaoLinha_->setText(form_.descricaoLinha());
     materiaPrima_->setChecked(form_.copiarMateriaPrima());
