@@ -8,6 +8,7 @@
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "db/SqliteRowReader.h"
+#include "db/TransactionScope.h"
 
 namespace pcp::db {
 
@@ -445,6 +446,19 @@ void CalcRow::setValue(int index, const QVariant& value) {
     throw DatasetError(QStringLiteral("Campo '%1' não é calculado.").arg(def.name));
   }
   dataset_.cellsOf(dataset_.rows_[size_t(row_)])[index] = normalizedValue(value, def.type);
+}
+
+void savePostedAlone(Dataset& dataset, const std::function<void()>& alsoWritten) {
+  try {
+    TransactionScope transaction(dataset.connection());
+    dataset.applyUpdates();
+    if (alsoWritten) alsoWritten();
+    transaction.commit();
+  } catch (...) {
+    dataset.cancelUpdates();
+    throw;
+  }
+  dataset.commitUpdates();
 }
 
 }  // namespace pcp::db

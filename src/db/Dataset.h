@@ -301,4 +301,9 @@ class Dataset {
   std::vector<DatasetObserver*> observers_;
 };
 
+// Saves the dataset's posted changes on their own: applied in a transaction
+// scope of their own, with whatever alsoWritten writes beside them, and
+// given up when that fails, so the rows show what the database kept.
+void savePostedAlone(Dataset& dataset, const std::function<void()>& alsoWritten = {});
+
 }  // namespace pcp::db

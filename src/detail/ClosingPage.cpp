@@ -5,7 +5,6 @@
 #include "detail/ClosingPage.h"
 
 #include "db/Query.h"
-#include "db/TransactionScope.h"
 #include "detail/ClosingPageSql.h"
 #include "detail/OrderDetailForm.h"
 #include "detail/OrderDetailLookNames.h"
@@ -278,16 +277,7 @@ void ClosingPage::FechamentoManualBeforePost(db::Dataset& d) {
 // a caller's); a failed write gives the change up, so the list shows what
 // the database has.
 void ClosingPage::FechamentoManualAfterPost(db::Dataset& d) {
-  if (!d.updatesPending()) return;
-  try {
-    db::TransactionScope transaction(d.connection());
-    d.applyUpdates();
-    transaction.commit();
-  } catch (...) {
-    d.cancelUpdates();
-    throw;
-  }
-  d.commitUpdates();
+  if (d.updatesPending()) db::savePostedAlone(d);
 }
 
 }  // namespace pcp::detail

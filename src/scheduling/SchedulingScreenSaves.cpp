@@ -6,7 +6,6 @@
 #include <QTime>
 
 #include "db/Query.h"
-#include "db/TransactionScope.h"
 #include "module/DateText.h"
 #include "scheduling/OrderStatements.h"
 #include "scheduling/SchedulingScreen.h"
@@ -88,16 +87,7 @@ bool SchedulingScreen::detailShowing() const {
 void SchedulingScreen::writePosted(db::Dataset& dataset, const framework::DetailForm* form,
                                    const std::function<void()>& written) {
   if ((form && form->writesRow(dataset)) || !dataset.updatesPending()) return;
-  try {
-    db::TransactionScope transaction(connection());
-    dataset.applyUpdates();
-    if (written) written();
-    transaction.commit();
-  } catch (...) {
-    dataset.cancelUpdates();
-    throw;
-  }
-  dataset.commitUpdates();
+  db::savePostedAlone(dataset, written);
 }
 
 void SchedulingScreen::MainTableAfterInsert(db::Dataset& orders) {

@@ -247,17 +247,7 @@ void MotherOrderForm::btnExcluiOPClick() {
 
 // updOpRelacionada at each post, in a scope of its own; a failed write gives
 // the change up, so the list shows what the database has.
-void MotherOrderForm::Q_OpRelacionadasAfterPost(db::Dataset& orders) {
-  try {
-    db::TransactionScope transaction(connection_);
-    orders.applyUpdates();
-    transaction.commit();
-  } catch (...) {
-    orders.cancelUpdates();
-    throw;
-  }
-  orders.commitUpdates();
-}
+void MotherOrderForm::Q_OpRelacionadasAfterPost(db::Dataset& orders) { db::savePostedAlone(orders); }
 
 void MotherOrderForm::b_familiaClick() {
   focusedControl_ = kMotherEdtFamilia;
