@@ -164,7 +164,7 @@ QStringList CopyDialog::listedOrders() const {
   return numbers;
 }
 
-// Steps 5 and 6: the slaughter day before production, and production not
+// The slaughter day before production, and production not
 // further back than the plant allows (limits computed here, never in SQL).
 bool CopyDialog::checkDates() {
   if (dataAbate_.isValid() && dataProducao_.isValid() && dataAbate_ > dataProducao_) {
@@ -187,7 +187,7 @@ bool CopyDialog::checkDates() {
   return true;
 }
 
-// Steps 7 and 8: every origin is an order; a programme date unless the plant
+// Every origin is an order; a programme date unless the plant
 // uses generic orders.
 bool CopyDialog::checkOrigins() {
   const qlonglong origem = origemDaCopia();
@@ -205,7 +205,7 @@ bool CopyDialog::checkOrigins() {
   return true;
 }
 
-// Steps 9 and 10: the products the copy leaves out, and whether the person
+// The products the copy leaves out, and whether the person
 // still wants it.
 bool CopyDialog::confirmProductsLeftOut() {
   const qlonglong origem = origemDaCopia();
@@ -259,7 +259,7 @@ bool CopyDialog::confirmProductsLeftOut() {
   return true;
 }
 
-// Step 11: one call, one transaction. Leaving the scope without its commit
+// One call, one transaction. Leaving the scope without its commit
 // rolls the copy back, so a failure on any origin leaves no copy at all.
 void CopyDialog::copy() {
   services::pacotes::CopiaOrdemProducao copia;

@@ -67,7 +67,7 @@ class CopyDialog : public QObject, public ui::ModalForm, public scheduling::Copy
   bool exec() override;
 
   // ---- Handlers ----
-  void FormShow();            // step 1
+  void FormShow();            // the defaults: raw material copied, the user's line
   void b_ordemClick();        // also F3 in EdOrdemOrigem
   void EdOrdemOrigemExit();   // the order's description
   void b_linhaClick();        // also F3 in EdLinhaProducao
