@@ -6,15 +6,12 @@ namespace pcp::scheduling {
 
 // An item's lots are its order's lots of its product that name it: the
 // order and product lead to the lots through their index.
+// Items counted in units count their lots, the others weigh them.
 const QString kQuantidadeProduzidaItem = QStringLiteral(R"(COALESCE(IT.QUANTIDADE_PRODUZIDA,
-         CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-              THEN (SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA LE
-                     WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-                       AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)
-              ELSE (SELECT COALESCE(SUM(LE.PESO), 0) FROM ZELTA_PCP.LOTE_ENTRADA LE
-                     WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-                       AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)
-         END))");
+         (SELECT CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN COUNT(*) ELSE COALESCE(SUM(LE.PESO), 0) END
+            FROM ZELTA_PCP.LOTE_ENTRADA LE
+           WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+             AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)))");
 
 namespace {
 

@@ -8,14 +8,6 @@
 
 namespace pcp::scheduling {
 
-namespace {
-
-QDateTime dateTimeOf(const db::Query& query, const char* column) {
-  return query.value(QLatin1String(column), db::FieldType::DateTime).toDateTime();
-}
-
-}  // namespace
-
 StoredOrder readStoredOrder(const db::Connection& connection, qlonglong idTabelaPcp) {
   db::Query query(connection, QStringLiteral(R"(/*PRG# 7173*/
 SELECT T.SITUACAO, T.DATA_ENCERRAMENTO, T.DATA_FECHAMENTO, T.USUARIO_FECHAMENTO, T.DATA_FINALIZACAO_CONSUMO,
@@ -34,11 +26,11 @@ SELECT T.SITUACAO, T.DATA_ENCERRAMENTO, T.DATA_FECHAMENTO, T.USUARIO_FECHAMENTO,
   StoredOrder order;
   order.id = idTabelaPcp;
   order.situacao = query.text(QStringLiteral("SITUACAO"));
-  order.dataEncerramento = dateTimeOf(query, "DATA_ENCERRAMENTO");
-  order.dataFechamento = dateTimeOf(query, "DATA_FECHAMENTO");
+  order.dataEncerramento = query.dateTime(QStringLiteral("DATA_ENCERRAMENTO"));
+  order.dataFechamento = query.dateTime(QStringLiteral("DATA_FECHAMENTO"));
   order.usuarioFechamento = query.text(QStringLiteral("USUARIO_FECHAMENTO"));
-  order.dataFinalizacaoConsumo = dateTimeOf(query, "DATA_FINALIZACAO_CONSUMO");
-  order.dataProgramacao = dateTimeOf(query, "DATA_PROGRAMACAO");
+  order.dataFinalizacaoConsumo = query.dateTime(QStringLiteral("DATA_FINALIZACAO_CONSUMO"));
+  order.dataProgramacao = query.dateTime(QStringLiteral("DATA_PROGRAMACAO"));
   order.operacao = query.text(QStringLiteral("OPERACAO"));
   order.codigoEmpresa = query.integer(QStringLiteral("CODIGO_EMPRESA"));
   order.idLinhaProducao = query.integer(QStringLiteral("ID_LINHA_PRODUCAO"));
@@ -77,7 +69,7 @@ SELECT T.DATA_FINALIZACAO_CONSUMO,
   while (query.next()) {
     QDate dia;
     for (const char* column : {"ULTIMA_ENTRADA", "ULTIMA_PESAGEM"}) {
-      const QDate d = dateTimeOf(query, column).date();
+      const QDate d = query.dateTime(QLatin1String(column)).date();
       if (d.isValid() && (!dia.isValid() || d > dia)) dia = d;
     }
     if (!dia.isValid()) continue;
