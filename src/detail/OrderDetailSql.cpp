@@ -102,11 +102,6 @@ SELECT R.ID_RECEPCAO_PRODUTO "Ordem Recebimento", R.ID_ENTIDADE "Fornecedor", E.
  ORDER BY R.ID_RECEPCAO_PRODUTO DESC)");
 }
 
-QString turnos() {
-  return QStringLiteral(R"(/*PRG# 7174*/
-SELECT ID_TURNO_PRODUCAO FROM ZELTA_PCP.TURNO_PRODUCAO ORDER BY ID_TURNO_PRODUCAO)");
-}
-
 QString turnoProducao() {
   return QStringLiteral(R"(/*PRG# 7174*/
 SELECT ID_TURNO_PRODUCAO, '(' || ID_TURNO_PRODUCAO || ') -' || DESCRICAO DESCRICAO
