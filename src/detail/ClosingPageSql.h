@@ -40,7 +40,8 @@ db::UpdateObject encerramentoUpdates();
 // Q_ValidaEncerramento: a partial closing of the order dated in
 // [:DATA_INICIAL, :DATA_FINAL).
 QString validaEncerramento();
-// Q_ValidaProducao: the order has any production entry.
+// Q_ValidaProducao: the order has any production entry (:ID_TABELA_PCP); the
+// header also asks it before letting the slaughter-lot label flag change.
 QString validaProducao();
 // Q_ValidaEntradaProducao: a weighing of the order's raw material moved on
 // or after :DATA_LIMITE (the day after the closing).

@@ -1,6 +1,7 @@
 #include "detail/OrderDetailForm.h"
 
 #include "db/Query.h"
+#include "detail/ClosingPageSql.h"
 #include "detail/OrderDetailLookNames.h"
 #include "detail/OrderDetailSql.h"
 #include "framework/search/SearchDialogs.h"
@@ -303,7 +304,7 @@ void OrderDetailForm::applyLoteAbatePanel() {
     controls_.setEnabled(box, true);
   }
   if (controls_.isEnabled(box) && controls_.isVisible(panel)) {
-    const QVariant lotes = db::Query::scalar(screen_.connection(), sql::possuiLoteEntrada(),
+    const QVariant lotes = db::Query::scalar(screen_.connection(), sql::validaProducao(),
                                              {{QStringLiteral("ID_TABELA_PCP"), header().fieldValue(QStringLiteral("ID_TABELA_PCP"))}});
     controls_.setEnabled(box, lotes.toLongLong() == 0);
   }

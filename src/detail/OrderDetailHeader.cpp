@@ -283,14 +283,11 @@ void OrderDetailForm::AjustaQntdTurnos() {
   }
   if (!screen_.hasLine() || !screen_.Q_Empresa().flag(QStringLiteral("UTILIZA_TURNO_PRODUCAO"))) return;
   controls_.setVisible(grids::bandaTurnos(grids::kItens), true);
-  db::Query turnos(screen_.connection(), sql::turnos());
-  turnos.exec();
-  while (turnos.next()) {
-    const qlonglong id = turnos.integer(QStringLiteral("ID_TURNO_PRODUCAO"));
-    if (id < 1 || id > 4) continue;
-    turnos_[size_t(id - 1)] = true;
-    controls_.setVisible(looks::kTurnos[size_t(id - 1)], true);
-    controls_.setVisible(grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(id)), true);
+  turnos_ = scheduling::registeredShifts(screen_.connection());
+  for (int turno = 1; turno <= 4; ++turno) {
+    if (!turnos_[size_t(turno - 1)]) continue;
+    controls_.setVisible(looks::kTurnos[size_t(turno - 1)], true);
+    controls_.setVisible(grids::column(grids::kItens, QStringLiteral("TURNO%1").arg(turno)), true);
   }
 }
 

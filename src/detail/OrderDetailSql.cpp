@@ -102,16 +102,6 @@ SELECT R.ID_RECEPCAO_PRODUTO "Ordem Recebimento", R.ID_ENTIDADE "Fornecedor", E.
  ORDER BY R.ID_RECEPCAO_PRODUTO DESC)");
 }
 
-QString possuiLoteEntrada() {
-  return QStringLiteral(R"(/*PRG# 7174*/
-SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA WHERE ID_TABELA_PCP = :ID_TABELA_PCP)");
-}
-
-QString turnos() {
-  return QStringLiteral(R"(/*PRG# 7174*/
-SELECT ID_TURNO_PRODUCAO FROM ZELTA_PCP.TURNO_PRODUCAO ORDER BY ID_TURNO_PRODUCAO)");
-}
-
 QString turnoProducao() {
   return QStringLiteral(R"(/*PRG# 7174*/
 SELECT ID_TURNO_PRODUCAO, '(' || ID_TURNO_PRODUCAO || ') -' || DESCRICAO DESCRICAO

@@ -35,11 +35,6 @@ QString proximaPrioridade();
 // The reception orders of a company (:CODIGO_EMPRESA), newest first.
 QString pesquisaRecepcao();
 
-// Whether slaughter-lot labels were produced for the order (:ID_TABELA_PCP).
-QString possuiLoteEntrada();
-
-// The production shifts that exist (ids 1 to 4).
-QString turnos();
 // Q_TurnoProducao: the shifts, "(id) -description", by id.
 QString turnoProducao();
 // One shift flag of every item and raw material of an order; column is one

@@ -355,15 +355,20 @@ void SchedulingScreen::ReposicionarCalendario() {
   Q_EMIT screenChanged();
 }
 
-void SchedulingScreen::AjustaQntdTurnos() {
-  shiftColumns_.fill(false);
-  db::Query turnos(connection(), QStringLiteral("SELECT ID_TURNO_PRODUCAO FROM ZELTA_PCP.TURNO_PRODUCAO "
-                                                "ORDER BY ID_TURNO_PRODUCAO"));
+std::array<bool, 4> registeredShifts(const db::Connection& connection) {
+  std::array<bool, 4> shifts{};
+  db::Query turnos(connection, QStringLiteral("SELECT ID_TURNO_PRODUCAO FROM ZELTA_PCP.TURNO_PRODUCAO "
+                                              "ORDER BY ID_TURNO_PRODUCAO"));
   turnos.exec();
   while (turnos.next()) {
     const qlonglong id = turnos.integer(QStringLiteral("ID_TURNO_PRODUCAO"));
-    if (id >= 1 && id <= 4) shiftColumns_[size_t(id - 1)] = true;
+    if (id >= 1 && id <= 4) shifts[size_t(id - 1)] = true;
   }
+  return shifts;
+}
+
+void SchedulingScreen::AjustaQntdTurnos() {
+  shiftColumns_ = registeredShifts(connection());
   Q_EMIT screenChanged();
 }
 

@@ -35,6 +35,9 @@ namespace pcp::scheduling {
 enum class SchedulingTab { Genericas, Programadas, Industrializados, ProducaoEncomenda };
 inline constexpr int kSchedulingTabCount = 4;
 
+// Which of the four shift columns the plant has registered (index 0 is shift 1).
+std::array<bool, 4> registeredShifts(const db::Connection& connection);
+
 class SchedulingScreen : public framework::BrowseForm {
   Q_OBJECT
 
